@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "match_state.h"
+#include "platform.h"
+#include "window.h"
+
+// The game: the main window's behaviour. Its procedures share the match state
+// and call each other directly; the ones that wait pump window events, so a
+// key or a click may run in the middle of a tick. Each procedure is defined in
+// the folder of the subsystem it belongs to.
+class Form1 {
+public:
+    Form1(Window& window, Platform& platform) : w(window), p(platform) {}
+
+    // Events from the window.
+    void form_load();
+    void Form_KeyDown(int keyCode, int shift);
+    void timerExpired();  // Timer1's slot: never starts a tick inside a tick
+    void timeout_click();
+    void web_click();
+    void instructions_click();
+    void windowClosed();
+
+    // Procedures the tests and the window drive directly.
+    void Timer1_Timer();
+    void ptbegin();
+    void pauser();
+    void theend1();
+    [[noreturn]] void theend();
+
+    MatchState m;
+    // Ticks running right now; more than one only under a declined quit prompt.
+    int tickDepth = 0;
+
+private:
+    // engine
+    void applySpeedRules();
+    void speedRule(Control box, SpeedBounds bounds, double& variable);
+    static int flagRule(const std::string& text);
+    void readFlags();
+    void finishStartup();
+    void frontWallRebound();
+    bool rallyEnded();
+    bool playersSection();
+    void autoplayMoves();
+    bool computerMoves();
+    void throwBall(int ydir);
+    int draw(int range);
+    void check();
+    void score();
+
+    // presentation
+    void ptsound();
+    void continue_();
+    void scoreup();
+    void board();
+    void announce();
+    void playCue(const std::string& wav);
+    void pause(double fifths);
+
+    // control
+    void readSettings();
+    void recoverSettings();
+    void writeSettings();
+
+    Window& w;
+    Platform& p;
+    bool startupTrapArmed = false;
+};

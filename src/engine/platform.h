@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Everything else the game needs from outside: time, chance, sound, files,
+// the desktop. The Qt build and the tests each provide one.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Monotonic seconds; only differences matter.
+    virtual double clock() = 0;
+    // Seeds the random generator from the clock.
+    virtual void randomize() = 0;
+    // Uniform in [0, 1).
+    virtual double rnd() = 0;
+    virtual void beep() = 0;
+
+    // Waits until an event arrives or the clock reaches the deadline, handles
+    // every pending event (keys, clicks, painting) and returns. Never spins.
+    virtual void pumpEvents(double deadline) = 0;
+
+    // Starts the sound player on one wave file of the working directory and
+    // forgets it.
+    virtual void launchCue(const std::string& wav) = 0;
+    virtual void openAddress(const std::string& address) = 0;
+
+    // A modal text prompt; the empty text when cancelled.
+    virtual std::string prompt(const std::string& message, const std::string& title,
+                               const std::string& answer) = 0;
+
+    // Files of the working directory, as bytes.
+    virtual std::optional<std::string> readFile(const std::string& name) = 0;
+    virtual bool writeFile(const std::string& name, const std::string& bytes) = 0;
+
+    // Ends the program at once: no further event, tick or pause runs.
+    [[noreturn]] virtual void endProgram() = 0;
+};
