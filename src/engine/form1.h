@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "court.h"
 #include "match_state.h"
 #include "platform.h"
 #include "window.h"
@@ -35,6 +36,10 @@ public:
     int tickDepth = 0;
 
 private:
+    // Raised while the start-up trap is armed; start-up answers it with the
+    // settings recovery.
+    struct StartupFailure {};
+
     // engine
     void applySpeedRules();
     void speedRule(Control box, SpeedBounds bounds, double& variable);
@@ -45,8 +50,10 @@ private:
     bool rallyEnded();
     bool playersSection();
     void autoplayMoves();
-    bool computerMoves();
-    void throwBall(int ydir);
+    void computerMoves();
+    bool inCatchWindow(double left, double top) const;
+    void showCatchPose(Control pose, double left, double top);
+    void throwBall();
     int draw(int range);
     void check();
     void score();
@@ -56,6 +63,9 @@ private:
     void continue_();
     void scoreup();
     void board();
+    void gamePointCall(const std::string& side, const std::string& sideCue);
+    void announceWinner(const std::string& sideCue, const std::string& winner);
+    static std::string announcerText(const std::string& lines);
     void announce();
     void playCue(const std::string& wav);
     void pause(double fifths);

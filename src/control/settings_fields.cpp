@@ -1,0 +1,76 @@
+#include "settings_fields.h"
+
+#include <algorithm>
+
+namespace {
+
+// Reads comma-separated fields: a field ends at "," or at a line end (CR, LF
+// or CR LF); blanks before it are skipped; a field that opens with a double
+// quote runs to the next one, commas included.
+class FieldReader {
+public:
+    explicit FieldReader(std::string_view bytes) : in_(bytes) {}
+
+    std::optional<std::string> next() {
+        while (pos_ < in_.size() && in_[pos_] == ' ') ++pos_;
+        if (pos_ >= in_.size()) return std::nullopt;
+        std::string field = in_[pos_] == '"' ? quoted() : unquoted();
+        skipToSeparator();
+        consumeSeparator();
+        return field;
+    }
+
+private:
+    std::string quoted() {
+        const auto close = in_.find('"', pos_ + 1);
+        const auto end = close == std::string_view::npos ? in_.size() : close;
+        std::string field(in_.substr(pos_ + 1, end - pos_ - 1));
+        pos_ = close == std::string_view::npos ? end : close + 1;
+        return field;
+    }
+
+    std::string unquoted() {
+        const auto end = std::min(in_.find_first_of(",\r\n", pos_), in_.size());
+        std::string field(in_.substr(pos_, end - pos_));
+        pos_ = end;
+        return field;
+    }
+
+    // Whatever stands between a closing quote and the separator is dropped.
+    void skipToSeparator() { pos_ = std::min(in_.find_first_of(",\r\n", pos_), in_.size()); }
+
+    void consumeSeparator() {
+        if (pos_ >= in_.size()) return;
+        const char separator = in_[pos_++];
+        if (separator == '\r' && pos_ < in_.size() && in_[pos_] == '\n') ++pos_;
+    }
+
+    std::string_view in_;
+    std::size_t pos_ = 0;
+};
+
+// A text holding a comma would shift every later field at the next start;
+// quoting it lets the reader give back the same five texts. Every other text
+// is written exactly as it stands.
+std::string fieldText(const std::string& text) {
+    return text.find(',') == std::string::npos ? text : '"' + text + '"';
+}
+
+}  // namespace
+
+std::optional<SettingsTexts> readSettingsFields(std::string_view bytes) {
+    FieldReader reader(bytes);
+    SettingsTexts texts;
+    for (auto& text : texts) {
+        auto field = reader.next();
+        if (!field) return std::nullopt;
+        text = std::move(*field);
+    }
+    return texts;
+}
+
+std::string settingsLine(const SettingsTexts& texts) {
+    std::string line = fieldText(texts.front());
+    for (std::size_t i = 1; i < texts.size(); ++i) line += ',' + fieldText(texts[i]);
+    return line + "\r\n";
+}

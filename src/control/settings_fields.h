@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/controls.h"
+
+// The settings file: one line of five fields, read at start-up and written
+// when the game ends.
+using SettingsTexts = std::array<std::string, 5>;
+
+inline constexpr char settingsFileName[] = "settings";
+inline constexpr std::array<Control, 5> settingsBoxes{Control::snd, Control::mn, Control::cs,
+                                                      Control::speed, Control::play};
+inline const SettingsTexts defaultSettings{"Y", "150", "10", "100", "N"};
+
+// The first five fields, or nothing when the bytes hold fewer.
+std::optional<SettingsTexts> readSettingsFields(std::string_view bytes);
+
+// The five texts joined by "," and ended by CR LF.
+std::string settingsLine(const SettingsTexts& texts);
