@@ -102,7 +102,7 @@ void drawCeiling(QPainter& p)
     p.setPen(Qt::NoPen);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto [y, spacing, radius] = rows[i];
-        for (int x = (i % 2) * spacing / 2 + 6; x < width; x += spacing) {
+        for (int x = static_cast<int>(i % 2) * spacing / 2 + 6; x < width; x += spacing) {
             QRadialGradient glow(QPointF(x, y), radius * 4);
             glow.setColorAt(0, withAlpha(colour::lamp, 150));
             glow.setColorAt(1, withAlpha(colour::lamp, 0));
@@ -150,10 +150,9 @@ void drawOutlinedText(QPainter& p, const QString& text, const QFont& font, int c
 
 void drawTitle(QPainter& p)
 {
-    const QString bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    drawOutlinedText(p, QStringLiteral("FRONTÓN"), fontFromFile(bold, 50, QFont::Bold),
+    drawOutlinedText(p, QStringLiteral("FRONTÓN"), fontFromFile(boldFace, 50, QFont::Bold),
                      column::titleCentre, 60, colour::lettering, colour::letteringFill, 2.5);
-    drawOutlinedText(p, QStringLiteral("A jai alai game"), fontFromFile(bold, 19, QFont::Bold),
+    drawOutlinedText(p, QStringLiteral("A jai alai game"), fontFromFile(boldFace, 19, QFont::Bold),
                      column::titleCentre, 84, colour::lettering, colour::letteringFill, 1.2);
 }
 
@@ -221,8 +220,7 @@ void drawEmblem(QPainter& p)
                                   std::pair{QPointF(c, 265), colour::orange}})
         dot(at, rgb, 7);
 
-    const QString bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    drawOutlinedText(p, QStringLiteral("JAI ALAI"), fontFromFile(bold, 38, QFont::Bold), c, 314,
+    drawOutlinedText(p, QStringLiteral("JAI ALAI"), fontFromFile(boldFace, 38, QFont::Bold), c, 314,
                      colour::blue, colour::emblemLetterFill, 2.5);
 }
 

@@ -97,7 +97,7 @@ QImage drawInstructions()
     QImage page(width, height, QImage::Format_RGB32);
     page.fill(Qt::black);
     QPainter p(&page);
-    QFont font = fontFromFile("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf", 13);
+    QFont font = fontFromFile(monoFace, 13);
     // Whole pixels only, like the text screens this page recalls.
     font.setStyleStrategy(QFont::NoAntialias);
     font.setHintingPreference(QFont::PreferFullHinting);

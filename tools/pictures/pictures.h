@@ -14,6 +14,10 @@ QImage drawCatchPose();
 QImage drawIcon(int size);
 QImage drawInstructions();
 
+// The faces the pictures are lettered in, from Debian's fonts-dejavu-core.
+inline constexpr const char* boldFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+inline constexpr const char* monoFace = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
+
 // A font read straight from its file, so that every machine draws the same
 // letters whatever fonts its desktop prefers. Throws when the file is missing.
 QFont fontFromFile(const QString& path, int pixelSize, QFont::Weight weight = QFont::Normal);
