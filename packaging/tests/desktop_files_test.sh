@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The metainfo passes AppStream's checks and names this release, the desktop
+# entry, metainfo and icon agree on the game's id, and the man page formats
+# without a warning.
+#   desktop_files_test.sh PACKAGING-DIR APP-ID VERSION
+set -euo pipefail
+dir=$1 id=$2 version=$3
+metainfo=$dir/$id.metainfo.xml
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+appstream-util validate-relax --nonet "$metainfo" || fail "metainfo is not valid"
+
+xpath() { xmllint --xpath "$1" "$metainfo"; }
+[ "$(xpath 'string(/component/id)')" = "$id" ] || fail "metainfo id is not $id"
+[ "$(xpath 'string(/component/launchable)')" = "$id.desktop" ] || fail "metainfo launches another entry"
+[ "$(xpath 'string(/component/releases/release[1]/@version)')" = "$version" ] \
+    || fail "newest release in the metainfo is not $version"
+grep -qx "Icon=$id" "$dir/$id.desktop" || fail "desktop entry's icon is not $id"
+
+warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+    man --warnings -E UTF-8 -l -Tutf8 -Z "$dir/fronton.6" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "man page: $warnings"
+
+((failures == 0))

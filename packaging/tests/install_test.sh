@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# `cmake --install` lays out a game that runs: the launcher as `fronton` on the
+# PATH, the desktop entry, metainfo, icons at their sizes and the man page, and
+# an installed launcher that finds the installed cue maker and game.
+#   install_test.sh BUILD-DIR APP-ID HAS-GAME(0|1) VERSION
+set -euo pipefail
+build=$1 id=$2 has_game=$3 version=$4
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+for program in bin/fronton libexec/fronton/make-cue-pack; do
+    [ -x "$prefix/$program" ] || fail "$program is not installed as a program"
+done
+for file in share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/man/man6/fronton.6; do
+    [ -s "$prefix/$file" ] || fail "$file is not installed"
+done
+for size in 16 32 128; do
+    icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [ "$(identify -format '%wx%h' "$icon" 2>&1)" = "${size}x${size}" ] \
+        || fail "no ${size}x${size} icon at $icon"
+done
+
+# A stand-in game shows that the installed launcher made the cue pack with the
+# installed cue maker: there is no source tree beside the prefix to find one in.
+printf '#!/bin/sh\npwd >"%s"\n' "$work/ran-in" >"$work/game"
+chmod +x "$work/game"
+XDG_DATA_HOME=$work/data FRONTON_BIN=$work/game "$prefix/bin/fronton"
+[ "$(cat "$work/ran-in")" = "$work/data/fronton" ] || fail "the game did not start in its folder"
+[ -s "$work/data/fronton/endmusic.wav" ] || fail "the installed launcher made no cue pack"
+
+if ((has_game)); then
+    [ -x "$prefix/libexec/fronton/fronton" ] || fail "the game is not installed"
+    said=$(HOME=$work/home QT_QPA_PLATFORM=offscreen "$prefix/bin/fronton" --version 2>&1) \
+        || fail "the installed game fails --version: $said"
+    [[ $said == *"$version"* ]] || fail "--version says: $said"
+fi
+
+((failures == 0))

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The launcher starts the game in its game folder, with the cue pack filled in
+# there, and passes the player's arguments on untouched. A stand-in game writes
+# down where it was started and with what.
+#   launcher_test.sh FRONTON-LAUNCH
+set -euo pipefail
+launcher=$(readlink -f "$1")
+maker=$(dirname "$launcher")/../tools/cues/make-cue-pack
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cat >"$work/game" <<'GAME'
+#!/bin/sh
+{ pwd; printf '%s\n' "$@"; } >"$GAME_LOG"
+GAME
+chmod +x "$work/game"
+export GAME_LOG=$work/game.log FRONTON_BIN=$work/game
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+game_ran_in() {
+    [ "$(cat "$GAME_LOG")" = "$(printf '%s\n' "$@")" ] || fail "game log reads: $(cat "$GAME_LOG")"
+    rm -f "$GAME_LOG"
+}
+all_cues_in() {
+    local cue
+    for cue in $("$maker" --names); do
+        [ -s "$1/$cue" ] || fail "$cue missing from $1"
+    done
+    [ -z "$(find "$1" -name '.cues.*')" ] || fail "scratch folder left in $1"
+}
+
+echo "first start, no XDG_DATA_HOME: the folder under ~/.local/share, a relative FRONTON_BIN"
+folder=$work/home/.local/share/fronton
+(cd "$work" && HOME=$work/home FRONTON_BIN=./game "$launcher" one "two words")
+game_ran_in "$folder" one "two words"
+all_cues_in "$folder"
+
+echo "later start: a cue of the player's own stays, a missing one comes back"
+export XDG_DATA_HOME=$work/data
+mkdir -p "$XDG_DATA_HOME"
+mv "$folder" "$XDG_DATA_HOME/"
+folder=$XDG_DATA_HOME/fronton
+echo "my own recording" >"$folder/point1.wav"
+rm "$folder/07a.wav"
+"$launcher"
+game_ran_in "$folder"
+[ "$(cat "$folder/point1.wav")" = "my own recording" ] || fail "the player's own cue was replaced"
+all_cues_in "$folder"
+
+echo "no espeak-ng: the game starts all the same, silent"
+mkdir "$work/bin"
+IFS=: read -ra path_dirs <<<"$PATH"
+for dir in "${path_dirs[@]}"; do
+    ln -s -t "$work/bin" "$dir"/* 2>/dev/null || true # the first of a name wins, as on the PATH
+done
+rm -f "$work/bin/espeak-ng"
+XDG_DATA_HOME=$work/mute PATH=$work/bin "$launcher" 2>"$work/stderr"
+game_ran_in "$work/mute/fronton"
+[ -z "$(ls "$work/mute/fronton")" ] || fail "cues appeared without espeak-ng"
+grep -q 'silent' "$work/stderr" || fail "no word of the missing cues: $(cat "$work/stderr")"
+
+echo "--version asks the game alone, where it was started, and makes no folder"
+(cd "$work" && XDG_DATA_HOME=$work/asked "$launcher" --version)
+game_ran_in "$work" --version
+[ ! -e "$work/asked" ] || fail "--version made a game folder"
+
+((failures == 0))
