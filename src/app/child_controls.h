@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include "app/layout.h"
+
+class QWidget;
+
+// The child windows of the layout: text boxes, push buttons and picture boxes.
+QWidget* createChildControl(const layout::ControlSpec& spec, QWidget* parent);
+
+// A text box's text or a button's caption; a picture box has none.
+QString childText(const QWidget& widget);
+void setChildText(QWidget& widget, const QString& text);

@@ -1,0 +1,32 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+[[noreturn]] void refuse(const QString& problem) {
+    std::fprintf(stderr, "fronton: %s\nTry 'fronton --help'.\n", qPrintable(problem));
+    std::exit(2);
+}
+}  // namespace
+
+void readCommandLine(int argc, char** argv) {
+    const QCoreApplication reader(argc, argv);
+    QCommandLineParser parser;
+    // "-platform" reads as one unknown option, not as eight unknown letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Jai-alai against the computer. Arrow keys move, Space throws up, "
+        "Escape pauses and resumes, End quits."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help."));
+    parser.addOption(help);
+    parser.addVersionOption();
+    if (!parser.parse(QCoreApplication::arguments())) refuse(parser.errorText());
+    if (parser.isSet(help)) parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    if (!parser.positionalArguments().isEmpty())
+        refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+}

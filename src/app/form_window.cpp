@@ -1,0 +1,212 @@
+#include "app/form_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "app/child_controls.h"
+#include "app/key_codes.h"
+#include "app/qt_layout.h"
+#include "engine/form1.h"
+
+namespace {
+constexpr int tickMilliseconds = 10;
+
+QString toQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::size_t indexOf(Control c) { return static_cast<std::size_t>(c); }
+}  // namespace
+
+FormWindow::FormWindow() {
+    setWindowTitle(toQString(layout::title));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(layout::clientWidth, layout::clientHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QIcon icon;
+    icon.addFile(toQString(layout::smallIcon));
+    icon.addFile(toQString(layout::largeIcon));
+    setWindowIcon(icon);
+    court_.load(toQString(layout::courtPicture));
+
+    buildControls();
+    setInitialFocus();
+
+    timer1_.setTimerType(Qt::PreciseTimer);
+    timer1_.setInterval(tickMilliseconds);
+    connect(&timer1_, &QTimer::timeout, this, [this] {
+        if (form_) form_->timerExpired();
+    });
+
+    placeCentred();
+    // Key preview: every key meant for this window passes its native window
+    // once, before Qt hands it to the focused control or up to its parents.
+    create();
+    windowHandle()->installEventFilter(this);
+}
+
+void FormWindow::attach(Form1& form) { form_ = &form; }
+
+// Children are created bottom of the stack first: a later sibling lies on top.
+void FormWindow::buildControls() {
+    for (auto spec = layout::controls.rbegin(); spec != layout::controls.rend(); ++spec) {
+        const Control c = spec->control;
+        if (!layout::isChildWindow(spec->kind)) {
+            painted_[indexOf(c)].emplace(*spec);
+            continue;
+        }
+        QWidget* child = createChildControl(*spec, this);
+        children_[indexOf(c)] = child;
+        if (auto* button = qobject_cast<QPushButton*>(child))
+            connect(button, &QPushButton::clicked, this, [this, c] { clicked(c); });
+    }
+}
+
+void FormWindow::setInitialFocus() {
+    std::vector<const layout::ControlSpec*> chain;
+    for (const auto& spec : layout::controls)
+        if (spec.tabIndex >= 0) chain.push_back(&spec);
+    std::ranges::sort(chain, {}, &layout::ControlSpec::tabIndex);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(childWidget(chain[i - 1]->control), childWidget(chain[i]->control));
+    const auto first = std::ranges::find_if(chain, &layout::ControlSpec::visibleAtStart);
+    if (first != chain.end()) childWidget((*first)->control)->setFocus();
+}
+
+void FormWindow::placeCentred() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QWidget::move(screen->availableGeometry().center() - rect().center());
+}
+
+std::string FormWindow::text(Control c) const {
+    if (const QWidget* child = childWidget(c)) return childText(*child).toStdString();
+    return painted(c).caption.toStdString();
+}
+
+void FormWindow::setText(Control c, const std::string& text) {
+    const QString qtext = QString::fromStdString(text);
+    if (QWidget* child = childWidget(c)) return setChildText(*child, qtext);
+    painted(c).caption = qtext;
+    update(painted(c).rect);
+}
+
+bool FormWindow::isVisible(Control c) const {
+    if (const QWidget* child = childWidget(c)) return !child->isHidden();
+    return painted(c).visible;
+}
+
+void FormWindow::setVisible(Control c, bool visible) {
+    if (QWidget* child = childWidget(c)) return child->setVisible(visible);
+    if (std::exchange(painted(c).visible, visible) != visible) update(painted(c).rect);
+}
+
+// Only the old and the new place are repainted: the ball moves every tick.
+void FormWindow::move(Control c, double left, double top) {
+    const layout::PixelPoint to = layout::logicalToPixels(left, top);
+    if (QWidget* child = childWidget(c)) return child->move(to.x, to.y);
+    QRect& place = painted(c).rect;
+    update(place);
+    place.moveTo(to.x, to.y);
+    update(place);
+}
+
+void FormWindow::setFocus(Control c) {
+    if (QWidget* child = childWidget(c)) child->setFocus(Qt::OtherFocusReason);
+}
+
+bool FormWindow::timerEnabled() const { return timer1_.isActive(); }
+
+void FormWindow::setTimerEnabled(bool enabled) {
+    if (!enabled)
+        timer1_.stop();
+    else if (!timer1_.isActive())
+        timer1_.start();
+}
+
+void FormWindow::setKeyPreview(bool on) { keyPreview_ = on; }
+
+void FormWindow::show() { QWidget::show(); }
+
+void FormWindow::showAndActivate() {
+    QWidget::show();
+    raise();
+    activateWindow();
+}
+
+QRect FormWindow::pixelPlace(Control c) const {
+    if (const QWidget* child = childWidget(c)) return child->geometry();
+    return painted(c).rect;
+}
+
+QWidget* FormWindow::childWidget(Control c) const { return children_[indexOf(c)]; }
+
+PaintedItem& FormWindow::painted(Control c) { return *painted_[indexOf(c)]; }
+const PaintedItem& FormWindow::painted(Control c) const { return *painted_[indexOf(c)]; }
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress && keyPreview_ && form_) {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        form_->Form_KeyDown(virtualKeyCode(key->key()), shiftState(key->modifiers()));
+    }
+    return false;
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect exposed = event->rect();
+    painter.fillRect(exposed, toColour(court_.isNull() ? layout::courtFallback : layout::windowBackground));
+    const QRect courtPart = exposed & court_.rect();
+    if (!courtPart.isEmpty()) painter.drawPixmap(courtPart.topLeft(), court_, courtPart);
+    // Bottom of the stack first, so that the first in the table ends on top.
+    for (auto item = painted_.rbegin(); item != painted_.rend(); ++item)
+        if (*item && (*item)->visible && (*item)->rect.intersects(exposed)) (*item)->paint(painter);
+}
+
+// A click goes to the topmost painted item under the pointer, as the stack shows it.
+std::optional<Control> FormWindow::paintedItemAt(QPoint point) const {
+    for (const auto& item : painted_)
+        if (item && item->visible && item->rect.contains(point)) return item->spec->control;
+    return std::nullopt;
+}
+
+void FormWindow::mousePressEvent(QMouseEvent* event) {
+    pressed_ = std::nullopt;
+    if (event->button() == Qt::LeftButton) pressed_ = paintedItemAt(event->position().toPoint());
+}
+
+void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+    const std::optional<Control> pressed = std::exchange(pressed_, std::nullopt);
+    if (event->button() == Qt::LeftButton && pressed &&
+        paintedItemAt(event->position().toPoint()) == pressed)
+        clicked(*pressed);
+}
+
+void FormWindow::clicked(Control c) {
+    if (!form_) return;
+    switch (c) {
+    case Control::timeout: return form_->timeout_click();
+    case Control::web: return form_->web_click();
+    case Control::Instructions: return form_->instructions_click();
+    default: return;
+    }
+}
+
+// The title bar's close button ends the game as End does after a yes.
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (!form_) return event->accept();
+    event->ignore();
+    form_->windowClosed();
+}

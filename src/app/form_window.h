@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "app/painted_item.h"
+#include "engine/window.h"
+
+class Form1;
+
+// The game's one window, built from the layout table: child windows (text
+// boxes, buttons, sprites) above, labels, the rules picture and the ball painted
+// beneath them. It hands keys, clicks, ticks and the close button to Form1.
+class FormWindow final : public QWidget, public Window {
+public:
+    FormWindow();
+
+    // The game that hears this window's events; none until attached.
+    void attach(Form1& form);
+
+    std::string text(Control c) const override;
+    void setText(Control c, const std::string& text) override;
+    bool isVisible(Control c) const override;
+    void setVisible(Control c, bool visible) override;
+    void move(Control c, double left, double top) override;
+    void setFocus(Control c) override;
+    bool timerEnabled() const override;
+    void setTimerEnabled(bool enabled) override;
+    void setKeyPreview(bool on) override;
+    void show() override;
+    void showAndActivate() override;
+
+    using QWidget::isVisible;
+    using QWidget::move;
+    using QWidget::setFocus;
+    using QWidget::setVisible;
+
+    // Where a control stands now, in pixels of the client area.
+    QRect pixelPlace(Control c) const;
+    // The child window of a text box, button or picture box; null for painted items.
+    QWidget* childWidget(Control c) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void setInitialFocus();
+    void placeCentred();
+    std::optional<Control> paintedItemAt(QPoint point) const;
+    void clicked(Control c);
+    PaintedItem& painted(Control c);
+    const PaintedItem& painted(Control c) const;
+
+    Form1* form_ = nullptr;
+    bool keyPreview_ = false;
+    QTimer timer1_;
+    QPixmap court_;
+    std::array<QWidget*, controlCount> children_{};
+    std::array<std::optional<PaintedItem>, controlCount> painted_{};
+    std::optional<Control> pressed_;
+};

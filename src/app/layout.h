@@ -1,0 +1,179 @@
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "engine/controls.h"
+
+// The main window as data: every control's kind, place, text, font and look.
+// The window is built from this table and nothing else.
+namespace layout {
+
+enum class Kind { textBox, pushButton, pictureBox, label, image, shape };
+enum class Align { left, centre };
+
+struct Rgb {
+    int red, green, blue;
+};
+
+struct Font {
+    double points;
+    bool bold;
+};
+
+// A rectangle in twips, the unit the window was laid out in.
+struct Twips {
+    int left, top, width, height;
+};
+
+struct Pixels {
+    int left, top, width, height;
+};
+
+inline constexpr Font defaultFont{8.25, false};
+
+struct ControlSpec {
+    Control control;
+    std::string_view name;
+    Kind kind;
+    Twips place;
+    std::string_view text = {};     // caption or text at start
+    std::string_view picture = {};  // resource path; empty for none
+    Font font = defaultFont;
+    std::optional<Rgb> textColour = std::nullopt;  // none: the system's window-text colour
+    // None: the system's window colour for text boxes, transparent for labels.
+    // For picture boxes and the image: what shows when the picture is missing.
+    std::optional<Rgb> background = std::nullopt;
+    Align align = Align::left;
+    bool multiLine = false;
+    int tabIndex = -1;  // -1: takes no focus
+    bool visibleAtStart = true;
+};
+
+inline constexpr Rgb white{255, 255, 255};
+inline constexpr Rgb black{0, 0, 0};
+inline constexpr Rgb red{255, 0, 0};
+
+// Child-window controls first, then the painted items; within each layer the
+// first one lies on top. The order is that of the Control enum.
+inline constexpr std::array<ControlSpec, controlCount> controls{{
+    {.control = Control::ann, .name = "ann", .kind = Kind::textBox,
+     .place = {4920, 3840, 4815, 1815}, .text = "Announcer Says:",
+     .font = {12, true}, .textColour = Rgb{255, 255, 0}, .background = Rgb{0, 64, 0},
+     .align = Align::centre, .multiLine = true, .tabIndex = 21, .visibleAtStart = false},
+    {.control = Control::play, .name = "play", .kind = Kind::textBox,
+     .place = {1200, 1920, 255, 285}, .text = "N", .tabIndex = 19},
+    {.control = Control::Instructions, .name = "Instructions", .kind = Kind::pushButton,
+     .place = {11520, 1800, 1815, 375}, .text = "Instructions",
+     .font = {12, true}, .align = Align::centre, .tabIndex = 18},
+    {.control = Control::web, .name = "web", .kind = Kind::pushButton,
+     .place = {12000, 1320, 975, 375}, .text = "DONATE",
+     .font = {8.25, true}, .align = Align::centre, .tabIndex = 17},
+    {.control = Control::snd, .name = "snd", .kind = Kind::textBox,
+     .place = {13080, 2280, 255, 285}, .text = "Y",
+     .align = Align::centre, .tabIndex = 16},
+    {.control = Control::mn, .name = "mn", .kind = Kind::textBox,
+     .place = {12960, 2640, 375, 285}, .text = "150",
+     .align = Align::centre, .tabIndex = 14},
+    {.control = Control::cs, .name = "cs", .kind = Kind::textBox,
+     .place = {12960, 3000, 375, 285}, .text = "10",
+     .align = Align::centre, .tabIndex = 12},
+    {.control = Control::speed, .name = "speed", .kind = Kind::textBox,
+     .place = {12960, 3360, 375, 285}, .text = "100",
+     .align = Align::centre, .tabIndex = 8},
+    {.control = Control::man4, .name = "man4", .kind = Kind::pictureBox,
+     .place = {1320, 120, 495, 735}, .picture = ":/pictures/catch.png",
+     .background = Rgb{40, 40, 150}, .tabIndex = 5},
+    {.control = Control::man3, .name = "man3", .kind = Kind::pictureBox,
+     .place = {720, 120, 495, 735}, .picture = ":/pictures/catch.png",
+     .background = Rgb{150, 40, 40}, .tabIndex = 4},
+    {.control = Control::man2, .name = "man2", .kind = Kind::pictureBox,
+     .place = {2000, 7290, 495, 735}, .picture = ":/pictures/man2.png",
+     .background = Rgb{90, 120, 230}, .tabIndex = 3},
+    {.control = Control::score2, .name = "score2", .kind = Kind::textBox,
+     .place = {2640, 3600, 495, 435}, .text = "00",
+     .font = {18, false}, .textColour = red, .align = Align::centre, .tabIndex = 2},
+    {.control = Control::score1, .name = "score1", .kind = Kind::textBox,
+     .place = {2640, 2640, 495, 435}, .text = "00",
+     .font = {18, false}, .textColour = red, .align = Align::centre, .tabIndex = 1},
+    {.control = Control::Man, .name = "Man", .kind = Kind::pictureBox,
+     .place = {2200, 8505, 495, 735}, .picture = ":/pictures/man.png",
+     .background = Rgb{220, 60, 60}, .tabIndex = 0},
+
+    {.control = Control::Label5, .name = "Label5", .kind = Kind::label,
+     .place = {360, 1920, 855, 255}, .text = "Autoplay:",
+     .font = {8.25, true}, .textColour = white},
+    {.control = Control::ins, .name = "ins", .kind = Kind::image,
+     .place = {3240, 1080, 11625, 8955}, .picture = ":/pictures/instructions.png",
+     .background = black, .visibleAtStart = false},
+    {.control = Control::Label4, .name = "Label4", .kind = Kind::label,
+     .place = {10560, 2310, 2415, 255}, .text = "Talking and Music Y/N:",
+     .font = {9.75, false}, .textColour = white, .align = Align::centre},
+    {.control = Control::Label3, .name = "Label3", .kind = Kind::label,
+     .place = {10790, 2670, 2055, 255}, .text = "Player Speed 150-250:",
+     .font = {9.75, false}, .textColour = white},
+    {.control = Control::cspeed, .name = "cspeed", .kind = Kind::label,
+     .place = {10700, 3000, 2175, 255}, .text = "Computer Speed 10-30:",
+     .font = {9.75, false}, .textColour = white},
+    {.control = Control::timeout, .name = "timeout", .kind = Kind::label,
+     .place = {11400, 3840, 1935, 375}, .text = "(ESC) Timeout",
+     .font = {12, true}, .textColour = white, .background = black, .align = Align::centre},
+    {.control = Control::speed1, .name = "speed1", .kind = Kind::label,
+     .place = {11120, 3360, 1695, 375}, .text = "Ball Speed 50-200:",
+     .font = {9.75, false}, .textColour = white},
+    {.control = Control::Label2, .name = "Label2", .kind = Kind::label,
+     .place = {120, 3600, 2535, 375}, .text = "Computer Score:",
+     .font = {13.5, true}, .textColour = white},
+    {.control = Control::Label1, .name = "Label1", .kind = Kind::label,
+     .place = {360, 2640, 2175, 375}, .text = "Player 1 Score:",
+     .font = {13.5, true}, .textColour = white},
+    {.control = Control::pelota, .name = "pelota", .kind = Kind::shape,
+     .place = {2700, 8424, 255, 165},
+     .textColour = black, .background = white},
+}};
+
+constexpr bool inControlOrder() {
+    for (std::size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].control != static_cast<Control>(i)) return false;
+    return true;
+}
+static_assert(inControlOrder(), "the layout table must follow the Control enum");
+
+constexpr const ControlSpec& spec(Control c) { return controls[static_cast<std::size_t>(c)]; }
+
+constexpr bool isChildWindow(Kind kind) {
+    return kind == Kind::textBox || kind == Kind::pushButton || kind == Kind::pictureBox;
+}
+
+// 15 twips to the pixel; a twip value between two pixels goes to the nearer.
+constexpr int twipsToPixels(int twips) { return (twips + 7) / 15; }
+
+constexpr Pixels toPixels(Twips t) {
+    return {twipsToPixels(t.left), twipsToPixels(t.top), twipsToPixels(t.width),
+            twipsToPixels(t.height)};
+}
+
+// The game's positions: x in twips, y in units of 0.81 twip.
+struct PixelPoint {
+    int x, y;
+};
+inline PixelPoint logicalToPixels(double left, double top) {
+    return {static_cast<int>(std::lround(left / 15)), static_cast<int>(std::lround(top * 0.054))};
+}
+
+// The ball is a circle as wide as its rectangle is high, centred across it.
+inline constexpr int ballDiameter = 11;
+inline constexpr int ballInset = 3;
+
+inline constexpr std::string_view title = "Version 1.1 - Updated 02/05/12";
+inline constexpr int clientWidth = 1001, clientHeight = 668;
+inline constexpr std::string_view courtPicture = ":/pictures/court.png";
+inline constexpr Rgb courtFallback{0, 90, 60};
+inline constexpr Rgb windowBackground = black;
+inline constexpr std::string_view smallIcon = ":/pictures/icon16.png";
+inline constexpr std::string_view largeIcon = ":/pictures/icon32.png";
+
+}  // namespace layout

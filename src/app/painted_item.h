@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+
+#include "app/layout.h"
+
+class QPainter;
+
+// A label, the image or the ball: drawn by the window itself on its surface,
+// beneath every child window.
+struct PaintedItem {
+    explicit PaintedItem(const layout::ControlSpec& spec);
+
+    void paint(QPainter& painter) const;
+
+    const layout::ControlSpec* spec;
+    QRect rect;
+    QString caption;
+    bool visible;
+    QPixmap picture;
+};

@@ -1,0 +1,25 @@
+#include "app/picture_box.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+// A sprite is a little smaller than its box; the strip it leaves takes the
+// colour of the sprite's own background so that the box reads as one picture.
+QColor marginColour(const QPixmap& picture, QColor plain) {
+    if (picture.isNull()) return plain;
+    return picture.toImage().pixelColor(picture.width() - 1, picture.height() - 1);
+}
+}  // namespace
+
+PictureBox::PictureBox(QPixmap picture, QColor plain, QWidget* parent)
+    : QWidget(parent), picture_(std::move(picture)), margin_(marginColour(picture_, plain)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), margin_);
+    if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+}

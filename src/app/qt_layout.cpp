@@ -1,0 +1,30 @@
+#include "app/qt_layout.h"
+
+#include <cmath>
+
+namespace {
+// The layout's face, "MS Sans Serif", is a Windows bitmap font. DejaVu Sans is on
+// every Debian desktop; it runs wider, so it is narrowed to keep the captions
+// inside their fixed boxes.
+constexpr auto face = "DejaVu Sans";
+constexpr int narrowing = QFont::SemiCondensed;
+
+// The layout is fixed in pixels, so points are taken at 96 dots per inch
+// whatever the screen reports.
+int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96 / 72)); }
+}  // namespace
+
+QFont uiFont(layout::Font font) {
+    QFont qfont(face);
+    qfont.setPixelSize(pointsToPixels(font.points));
+    qfont.setBold(font.bold);
+    qfont.setStretch(narrowing);
+    return qfont;
+}
+
+QColor toColour(layout::Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+
+QRect pixelRect(layout::Twips twips) {
+    const layout::Pixels p = layout::toPixels(twips);
+    return {p.left, p.top, p.width, p.height};
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+
+#include "app/layout.h"
+
+// The layout table's values in Qt's own types.
+QFont uiFont(layout::Font font);
+QColor toColour(layout::Rgb rgb);
+QRect pixelRect(layout::Twips twips);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <random>
+
+#include "app/sound_player.h"
+#include "engine/platform.h"
+
+class QWidget;
+
+// The game's outside world on a Qt desktop.
+class QtPlatform final : public Platform {
+public:
+    // The window owns the quit prompt. The sound player is chosen here, once.
+    explicit QtPlatform(QWidget& window);
+
+    double clock() override;
+    void randomize() override;
+    double rnd() override;
+    void beep() override;
+    void pumpEvents(double deadline) override;
+    void launchCue(const std::string& wav) override;
+    void openAddress(const std::string& address) override;
+    std::string prompt(const std::string& message, const std::string& title,
+                       const std::string& answer) override;
+    std::optional<std::string> readFile(const std::string& name) override;
+    bool writeFile(const std::string& name, const std::string& bytes) override;
+    [[noreturn]] void endProgram() override;
+
+private:
+    QWidget& window_;
+    std::optional<SoundPlayer> player_;
+    std::mt19937_64 random_;
+};

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+
+namespace {
+
+struct Invocation {
+    QStringList arguments;
+    int status;
+    QString says;  // on standard output for 0, on standard error otherwise
+};
+
+TEST(CommandLine, HelpAndVersionAnswerAndAnythingElseIsRefused) {
+    const std::vector<Invocation> invocations{
+        {{"--version"}, 0, "fronton 1.1.0"},
+        {{"--help"}, 0, "--version"},
+        {{"-h"}, 0, "Usage:"},
+        {{"--bogus"}, 2, "bogus"},
+        {{"-platform", "offscreen"}, 2, "platform"},
+        {{"settings"}, 2, "unexpected argument 'settings'"},
+    };
+    for (const Invocation& invocation : invocations) {
+        SCOPED_TRACE(invocation.arguments.join(' ').toStdString());
+        QProcess game;
+        game.start(QStringLiteral(FRONTON_BINARY), invocation.arguments);
+        ASSERT_TRUE(game.waitForFinished(30000));
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(game.exitCode(), invocation.status);
+        const QString said = invocation.status == 0 ? game.readAllStandardOutput() : game.readAllStandardError();
+        EXPECT_TRUE(said.contains(invocation.says)) << said.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "app/key_codes.h"
+#include "app/qt_platform.h"
+#include "started_window.h"
+
+namespace {
+
+TEST(KeyCodes, GameKeysGetTheirVirtualKeyCodes) {
+    const std::pair<int, int> codes[] = {
+        {Qt::Key_Left, 37}, {Qt::Key_Up, 38},     {Qt::Key_Right, 39}, {Qt::Key_Down, 40},
+        {Qt::Key_Escape, 27}, {Qt::Key_Space, 32}, {Qt::Key_End, 35},  {Qt::Key_A, 65},
+        {Qt::Key_7, 55},     {Qt::Key_F1, 112},   {Qt::Key_Return, 13}, {Qt::Key_Menu, 0},
+    };
+    for (const auto& [qtKey, code] : codes) EXPECT_EQ(virtualKeyCode(qtKey), code) << qtKey;
+    EXPECT_EQ(shiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
+}
+
+class KeyPreview : public StartedWindow {
+protected:
+    void press(Qt::Key key, bool autoRepeat = false) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+        QCoreApplication::sendEvent(native(), &event);
+    }
+    void focus(Control c) {
+        window.setFocus(c);
+        ASSERT_EQ(QApplication::focusWidget(), window.childWidget(c));
+    }
+};
+
+// Right moves player 1 by the player speed, once per key-down, whatever has the
+// focus: a sprite and a button that ignore arrows, boxes that use them.
+TEST_F(KeyPreview, EveryKeyDownReachesTheGameOnceWhateverHasTheFocus) {
+    for (Control focused : {Control::Man, Control::mn, Control::play, Control::web, Control::score1}) {
+        SCOPED_TRACE(std::string(layout::spec(focused).name));
+        focus(focused);
+        const double before = form.m.manx;
+        QTest::keyClick(native(), Qt::Key_Left);
+        EXPECT_EQ(form.m.manx, before - 150);
+    }
+}
+
+TEST_F(KeyPreview, AutoRepeatedKeyDownsCountEach) {
+    focus(Control::mn);
+    const double before = form.m.many;
+    press(Qt::Key_Up);
+    press(Qt::Key_Up, true);
+    press(Qt::Key_Up, true);
+    EXPECT_EQ(form.m.many, before - 3 * 150);
+}
+
+TEST_F(KeyPreview, TheFocusedBoxStillGetsWhatIsTyped) {
+    focus(Control::mn);
+    form.m.swing = 1;
+    QTest::keyClick(native(), '7');
+    EXPECT_EQ(window.text(Control::mn), "1507");
+    EXPECT_EQ(form.m.swing, 0);
+    QTest::keyClick(native(), Qt::Key_Space);
+    EXPECT_EQ(form.m.swing, 1);
+    EXPECT_EQ(window.text(Control::mn), "1507 ");
+}
+
+TEST_F(KeyPreview, EscapeTogglesTimeoutFromASettingsBox) {
+    focus(Control::speed);
+    QTest::keyClick(native(), Qt::Key_Escape);
+    EXPECT_EQ(caption(), "(ESC) Timeout");
+    EXPECT_EQ(QApplication::focusWidget(), window.childWidget(Control::Man));
+}
+
+// The quit prompt is a window of its own: what is typed there is the prompt's.
+TEST_F(KeyPreview, KeysTypedInTheQuitPromptStayThere) {
+    QtPlatform qtPlatform(window);
+    std::string answer;
+    platform.onPrompt = [&](const std::string& message, const std::string& title,
+                            const std::string& proposed) {
+        return answer = qtPlatform.prompt(message, title, proposed);
+    };
+    QTimer typist;
+    int tries = 0;
+    QObject::connect(&typist, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        const bool ready = dialog && dialog->windowHandle() && dialog->isActiveWindow();
+        if (!ready && ++tries < 500) return;
+        typist.stop();
+        if (!ready) {
+            ADD_FAILURE() << "the quit prompt never came up";
+            if (dialog) dialog->reject();
+            return;
+        }
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Right);
+        QTest::keyClick(dialog->windowHandle(), 'n');
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    });
+    typist.start(10);
+
+    const double before = form.m.manx;
+    QTest::keyClick(native(), Qt::Key_End);
+    EXPECT_NE(answer.find('n'), std::string::npos) << answer;
+    EXPECT_EQ(form.m.manx, before);
+}
+
+}  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/form_window.h"
+#include "started_window.h"
+
+namespace {
+
+struct Placed {
+    Control control;
+    QRect pixels;
+    std::string text;
+    bool visibleAtStart;
+};
+
+// Every control's rectangle in pixels, its text or caption, and whether it shows
+// before start-up runs.
+const std::vector<Placed> placedControls{
+    {Control::ann, {328, 256, 321, 121}, "Announcer Says:", false},
+    {Control::play, {80, 128, 17, 19}, "N", true},
+    {Control::Instructions, {768, 120, 121, 25}, "Instructions", true},
+    {Control::web, {800, 88, 65, 25}, "DONATE", true},
+    {Control::snd, {872, 152, 17, 19}, "Y", true},
+    {Control::mn, {864, 176, 25, 19}, "150", true},
+    {Control::cs, {864, 200, 25, 19}, "10", true},
+    {Control::speed, {864, 224, 25, 19}, "100", true},
+    {Control::man4, {88, 8, 33, 49}, "", true},
+    {Control::man3, {48, 8, 33, 49}, "", true},
+    {Control::man2, {133, 486, 33, 49}, "", true},
+    {Control::score2, {176, 240, 33, 29}, "00", true},
+    {Control::score1, {176, 176, 33, 29}, "00", true},
+    {Control::Man, {147, 567, 33, 49}, "", true},
+    {Control::Label5, {24, 128, 57, 17}, "Autoplay:", true},
+    {Control::ins, {216, 72, 775, 597}, "", false},
+    {Control::Label4, {704, 154, 161, 17}, "Talking and Music Y/N:", true},
+    {Control::Label3, {719, 178, 137, 17}, "Player Speed 150-250:", true},
+    {Control::cspeed, {713, 200, 145, 17}, "Computer Speed 10-30:", true},
+    {Control::timeout, {760, 256, 129, 25}, "(ESC) Timeout", true},
+    {Control::speed1, {741, 224, 113, 25}, "Ball Speed 50-200:", true},
+    {Control::Label2, {8, 240, 169, 25}, "Computer Score:", true},
+    {Control::Label1, {24, 176, 145, 25}, "Player 1 Score:", true},
+    {Control::pelota, {180, 562, 17, 11}, "", true},
+};
+
+TEST(WindowLayout, EveryControlStandsInPlaceWithItsTextAndVisibility) {
+    ASSERT_EQ(placedControls.size(), static_cast<std::size_t>(controlCount));
+    const FormWindow window;
+    for (const Placed& placed : placedControls) {
+        SCOPED_TRACE(std::string(layout::spec(placed.control).name));
+        EXPECT_EQ(window.pixelPlace(placed.control), placed.pixels);
+        EXPECT_EQ(window.text(placed.control), placed.text);
+        EXPECT_EQ(window.isVisible(placed.control), placed.visibleAtStart);
+    }
+}
+
+TEST(WindowLayout, ClientAreaIsFixedAndTitled) {
+    const FormWindow window;
+    EXPECT_EQ(window.size(), QSize(1001, 668));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Version 1.1 - Updated 02/05/12"));
+    EXPECT_FALSE(window.windowIcon().isNull());
+}
+
+TEST(WindowLayout, TwipsGoToTheNearestPixel) {
+    EXPECT_EQ(layout::twipsToPixels(8424), 562);   // 561.6
+    EXPECT_EQ(layout::twipsToPixels(10790), 719);  // 719.33
+    EXPECT_EQ(layout::twipsToPixels(15015), 1001);
+}
+
+using Startup = StartedWindow;
+
+TEST_F(Startup, HidesTheCatchPosesAndGivesPlayerOneTheFocus) {
+    EXPECT_FALSE(window.isVisible(Control::man3));
+    EXPECT_FALSE(window.isVisible(Control::man4));
+    EXPECT_FALSE(window.isVisible(Control::ins));
+    EXPECT_FALSE(window.isVisible(Control::ann));
+    EXPECT_EQ(QApplication::focusWidget(), window.childWidget(Control::Man));
+}
+
+// Tab walks the visible focusable controls by tab index; hidden ones are skipped.
+TEST_F(Startup, TabFollowsTheTabIndexes) {
+    const std::vector<Control> order{Control::score1, Control::score2, Control::man2,
+                                     Control::speed,  Control::cs,     Control::mn,
+                                     Control::snd,    Control::web,    Control::Instructions,
+                                     Control::play,   Control::Man};
+    for (Control next : order) {
+        QTest::keyClick(native(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), window.childWidget(next))
+            << "expected " << layout::spec(next).name;
+    }
+}
+
+}  // namespace

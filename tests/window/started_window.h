@@ -1,0 +1,30 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWindow>
+
+#include "app/form_window.h"
+#include "engine/form1.h"
+#include "fake_platform.h"
+
+// The real window with the real game after start-up: in timeout, player 1's
+// sprite holding the focus.
+class StartedWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.attach(form);
+        form.form_load();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    QWindow* native() { return window.windowHandle(); }
+    QPoint centreOf(Control c) { return window.pixelPlace(c).center(); }
+    void click(Control c) { QTest::mouseClick(native(), Qt::LeftButton, {}, centreOf(c)); }
+    std::string caption() { return window.text(Control::timeout); }
+
+    FormWindow window;
+    FakePlatform platform;
+    Form1 form{window, platform};
+};
