@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+
+#include "game_rig.h"
+
+namespace {
+
+using Cue = FakePlatform::Cue;
+
+TEST(FirstResume, WithTalkPlaysBothIntroCuesTogetherThenWaits20Seconds) {
+    GameRig rig;
+    rig.load();
+    bool stillDuringIntro = false;
+    rig.platform.at(10, [&] {
+        stillDuringIntro = rig.window.text(Control::timeout) == "(ESC) Timeout" && !rig.window.timerEnabled() &&
+                           rig.m.started == 0;
+    });
+    rig.press(key::Escape);
+    EXPECT_EQ(rig.platform.cues, (std::vector<Cue>{{0, "jaialai.wav"}, {0, "allright.wav"}}));
+    EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
+    EXPECT_TRUE(stillDuringIntro);
+    EXPECT_TRUE(rig.window.timerEnabled());
+    EXPECT_EQ(rig.m.started, 1);
+    EXPECT_EQ(rig.window.focus, Control::Man);
+
+    rig.press(key::Escape);  // pause
+    rig.press(key::Escape);  // later resumes: no intro, no wait
+    EXPECT_EQ(rig.platform.cues.size(), 2u);
+    EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
+}
+
+TEST(FirstResume, WithoutTalkPlaysAtOnceAndNeverBringsTheIntroLater) {
+    GameRig rig;
+    rig.load("N,150,10,100,N\r\n");
+    rig.game.timeout_click();
+    EXPECT_TRUE(rig.window.timerEnabled());
+    EXPECT_EQ(rig.m.started, 1);
+    EXPECT_EQ(rig.platform.elapsed(), 0);
+    rig.window.setText(Control::snd, "Y");
+    rig.game.timeout_click();
+    rig.game.timeout_click();
+    EXPECT_EQ(rig.m.talk, 1);
+    EXPECT_TRUE(rig.platform.cues.empty());
+}
+
+// A pause nested in the intro wait flips the timer on under "(ESC) Resume";
+// the outer toggle flips it back when the wait is over, and caption and timer
+// agree again.
+TEST(FirstResume, ATimeoutInsideTheIntroWaitLeavesCaptionAndTimerAgreeing) {
+    GameRig rig;
+    rig.load();
+    bool runningUnderResume = false;
+    rig.platform.at(5, [&] { rig.press(key::Escape); });
+    rig.platform.at(10, [&] {
+        runningUnderResume = rig.window.timerEnabled() && rig.window.text(Control::timeout) == "(ESC) Resume";
+    });
+    rig.press(key::Escape);
+    EXPECT_TRUE(runningUnderResume);
+    EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
+    EXPECT_EQ(rig.window.text(Control::timeout), "(ESC) Resume");
+    EXPECT_FALSE(rig.window.timerEnabled());
+}
+
+// started is set only after the wait, so a resume inside it plays the intro
+// again, and its own wait replaces the outer one's end.
+TEST(FirstResume, AResumeInsideTheIntroWaitPlaysTheIntroAgain) {
+    GameRig rig;
+    rig.load();
+    rig.platform.at(5, [&] { rig.press(key::Escape); });
+    rig.platform.at(6, [&] { rig.press(key::Escape); });
+    rig.press(key::Escape);
+    EXPECT_EQ(rig.platform.cues, (std::vector<Cue>{{0, "jaialai.wav"},
+                                                   {0, "allright.wav"},
+                                                   {6, "jaialai.wav"},
+                                                   {6, "allright.wav"}}));
+    EXPECT_NEAR(rig.platform.elapsed(), 26, 1e-9);
+    EXPECT_EQ(rig.window.text(Control::timeout), "(ESC) Timeout");
+    EXPECT_TRUE(rig.window.timerEnabled());
+}
+
+TEST(Timeout, TakesEditedSettingsIntoPlay) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    rig.window.setText(Control::speed, "500");
+    rig.window.setText(Control::play, "y");
+    rig.game.ptbegin();  // a point start re-reads the speeds, not the flags
+    EXPECT_EQ(rig.m.ballspeed, 200);
+    EXPECT_EQ(rig.m.autoplay, 0);
+    rig.press(key::Escape);
+    EXPECT_EQ(rig.window.text(Control::speed), "200");
+    EXPECT_EQ(rig.m.autoplay, 1);
+    EXPECT_FALSE(rig.window.timerEnabled());
+}
+
+TEST(Timeout, AClickOnTheLabelDoesWhatEscapeDoes) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    rig.window.focus = Control::mn;
+    rig.game.timeout_click();
+    EXPECT_EQ(rig.window.text(Control::timeout), "(ESC) Resume");
+    EXPECT_FALSE(rig.window.timerEnabled());
+    EXPECT_EQ(rig.window.focus, Control::Man);
+}
+
+struct QuitCase {
+    const char* name;
+    std::optional<std::string> answer;  // nullopt: cancelled
+    bool quits;
+};
+
+class QuitPrompt : public testing::TestWithParam<QuitCase> {};
+
+TEST_P(QuitPrompt, QuitsOnlyOnYOrElseRunsOneTick) {
+    GameRig rig;
+    rig.load();  // in timeout
+    rig.window.setText(Control::mn, "200");
+    rig.platform.answers = {GetParam().answer};
+    if (GetParam().quits) {
+        EXPECT_THROW(rig.press(key::End), ProgramEnded);
+        EXPECT_EQ(rig.settingsFile(), "Y,200,10,100,N\r\n");
+    } else {
+        rig.press(key::End);
+        EXPECT_EQ(rig.m.ballx, 2700 + 100);  // one flight step, also in timeout
+        EXPECT_EQ(rig.window.at(Control::pelota).left, 2800);
+        EXPECT_FALSE(rig.window.timerEnabled());
+        EXPECT_EQ(rig.window.text(Control::timeout), "(ESC) Resume");
+        EXPECT_EQ(rig.settingsFile(), "Y,150,10,100,N\r\n");
+    }
+    EXPECT_EQ(rig.platform.promptsShown, (std::vector<std::string>{"Exit The Game|Want to Quit Y/N|Y"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, QuitPrompt,
+                         testing::Values(QuitCase{"EnterTakesTheDefault", "Y", true},
+                                         QuitCase{"LowerCaseY", "y", true}, QuitCase{"LowerCaseN", "n", false},
+                                         QuitCase{"TheWordYes", "yes", false}, QuitCase{"Nothing", "", false},
+                                         QuitCase{"YWithBlank", "Y ", false},
+                                         QuitCase{"Cancelled", std::nullopt, false}),
+                         CaseName{});
+
+// Quitting from inside the announcer's wait ends everything at once: the
+// point is never finished and no next point is set up.
+TEST(Quit, FromInsideTheAnnouncersWaitEndsEverything) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    rig.m.ballx = 8000, rig.m.bally = 11300, rig.m.ballspeed = 0, rig.m.yspeed = 0;
+    const double start = rig.platform.elapsed();
+    rig.platform.at(start + 3, [&] { rig.press(key::End); });
+    EXPECT_THROW(rig.game.Timer1_Timer(), ProgramEnded);
+    EXPECT_NEAR(rig.platform.elapsed() - start, 3, 1e-9);
+    EXPECT_TRUE(rig.window.isVisible(Control::ann));
+    EXPECT_EQ(rig.m.turn, 0);      // score never got past announce
+    EXPECT_EQ(rig.m.ballx, 8000);  // nor to the next point's set-up
+    EXPECT_EQ(rig.settingsFile(), "N,150,10,100,N\r\n");
+}
+
+// Declining the prompt during the announcer's wait runs the one nested tick
+// on the state as it stands: the ball is still in the wood, so that tick
+// scores again, and its own wait ends the outer one.
+TEST(Quit, DeclinedDuringAWaitRunsOneNestedTick) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    int depthInside = 0;
+    rig.platform.at(1, [&] {
+        rig.platform.answers = {"n"};
+        rig.press(key::End);
+    });
+    rig.platform.at(2, [&] { depthInside = rig.game.tickDepth; });
+    rig.m.ballx = 8000, rig.m.bally = 11300, rig.m.ballspeed = 0, rig.m.yspeed = 0;
+    rig.game.Timer1_Timer();
+    EXPECT_EQ(depthInside, 2);
+    EXPECT_EQ(rig.game.tickDepth, 0);
+    EXPECT_EQ(rig.m.pts2 + rig.m.pts1, 2);
+    EXPECT_NEAR(rig.platform.elapsed(), 9, 1e-9);
+}
+
+TEST(Quit, ClosingTheWindowSavesTheSettingsAndEnds) {
+    GameRig rig;
+    rig.load();
+    rig.window.setText(Control::play, "y");
+    EXPECT_THROW(rig.game.windowClosed(), ProgramEnded);
+    EXPECT_EQ(rig.settingsFile(), "Y,150,10,100,y\r\n");
+}
+
+// A text with a comma is quoted so the next start reads the same five texts.
+TEST(Quit, ATextWithACommaRoundTripsThroughTheFile) {
+    GameRig first;
+    first.load();
+    first.window.setText(Control::play, "N,Y");
+    EXPECT_THROW(first.game.windowClosed(), ProgramEnded);
+    EXPECT_EQ(first.settingsFile(), "Y,150,10,100,\"N,Y\"\r\n");
+
+    GameRig next;
+    next.load(first.settingsFile());
+    EXPECT_EQ(next.window.text(Control::play), "N,Y");
+    EXPECT_EQ(next.window.text(Control::speed), "100");
+    EXPECT_EQ(next.m.autoplay, 0);
+}
+
+TEST(Quit, AReadOnlyFolderStillEndsTheProgram) {
+    GameRig rig;
+    rig.load();
+    rig.platform.folderWritable = false;
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(rig.game.windowClosed(), ProgramEnded);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("settings were not saved"), std::string::npos);
+}
+
+TEST(SideButtons, InstructionsShowAndHideThePictureAndNothingElse) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    rig.window.focus = Control::mn;
+    rig.game.instructions_click();
+    EXPECT_TRUE(rig.window.isVisible(Control::ins));
+    rig.game.instructions_click();
+    EXPECT_FALSE(rig.window.isVisible(Control::ins));
+    EXPECT_TRUE(rig.window.timerEnabled());
+    EXPECT_EQ(rig.window.focus, Control::mn);
+}
+
+TEST(SideButtons, DonateOpensTheDonationAddress) {
+    GameRig rig;
+    rig.load();
+    rig.game.web_click();
+    EXPECT_EQ(rig.platform.addresses,
+              (std::vector<std::string>{"https://www.example.org/xclick/business=donations%40example.org"
+                                        "&undefined_quantity=1&return=https%3A//www.example.org/fronton"}));
+    EXPECT_FALSE(rig.window.timerEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "game_rig.h"
+
+void GameRig::load(const std::optional<std::string>& settings) {
+    if (settings) platform.files["settings"] = *settings;
+    game.form_load();
+}
+
+void GameRig::loadQuietAndResume() {
+    load("N,150,10,100,N\r\n");
+    game.timeout_click();
+}
+
+void GameRig::runTicks(int count) {
+    for (int i = 0; i < count; ++i) {
+        platform.now += 0.01;
+        platform.deliverDueEvents();
+        if (window.timerEnabled()) game.timerExpired();
+    }
+}
+
+bool GameRig::runUntil(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        runTicks(1);
+    }
+    return done();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/form1.h"
+#include "fake_platform.h"
+#include "fake_window.h"
+
+// The real game on the fake window and platform, driven tick by tick on the
+// virtual clock as the 10 ms timer would drive it.
+struct GameRig {
+    FakeWindow window;
+    FakePlatform platform;
+    Form1 game{window, platform};
+    MatchState& m = game.m;
+
+    // Starts the game with this settings file (none when nullopt).
+    void load(const std::optional<std::string>& settings = "Y,150,10,100,N\r\n");
+    // Starts with talking off and the default speeds, then resumes play.
+    void loadQuietAndResume();
+    // 10 ms steps: due events, then a tick when the timer is on.
+    void runTicks(int count);
+    // Runs ticks until `done` holds; false when `limit` ticks pass first.
+    bool runUntil(const std::function<bool()>& done, int limit = 1'000'000);
+    void press(int keyCode) { game.Form_KeyDown(keyCode, 0); }
+    std::string settingsFile() { return platform.files["settings"]; }
+};

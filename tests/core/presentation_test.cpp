@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+
+#include "game_rig.h"
+
+namespace {
+
+using Cue = FakePlatform::Cue;
+
+// One point from the rally's end to the next serve: which cues sound when,
+// how long the whole presentation takes, and what the announcer says.
+struct PointCase {
+    const char* name;
+    int talk;
+    int pts1, pts2;
+    int loser;  // the side on turn when the ball hits the wood
+    std::vector<Cue> cues;  // seconds after the rally's end
+    double seconds;         // until the next point is set up
+    std::string announcement;
+};
+
+const std::string says = "Announcer Says:\r\n\r\nHit Wood - ";
+
+class PointTimeline : public testing::TestWithParam<PointCase> {};
+
+TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
+    const auto& c = GetParam();
+    GameRig rig;
+    rig.load(c.talk ? "Y,150,10,100,N\r\n" : "N,150,10,100,N\r\n");
+    rig.m.started = 1;  // no intro
+    rig.game.timeout_click();
+    auto& m = rig.m;
+    m.pts1 = c.pts1, m.pts2 = c.pts2, m.turn = c.loser;
+    m.ballx = 8000, m.bally = 11300, m.xdir = 1, m.ballspeed = 0, m.yspeed = 0;
+    const double start = rig.platform.elapsed();
+
+    rig.game.Timer1_Timer();
+
+    ASSERT_EQ(rig.platform.cues.size(), c.cues.size());
+    for (std::size_t i = 0; i < c.cues.size(); ++i) {
+        EXPECT_EQ(rig.platform.cues[i].wav, c.cues[i].wav) << i;
+        EXPECT_NEAR(rig.platform.cues[i].time - start, c.cues[i].time, 1e-9) << c.cues[i].wav;
+    }
+    EXPECT_NEAR(rig.platform.elapsed() - start, c.seconds, 1e-9);
+    EXPECT_EQ(rig.window.announcements.back(), c.announcement);
+    EXPECT_FALSE(rig.window.isVisible(Control::ann));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, PointTimeline,
+    testing::Values(
+        PointCase{"Ordinary", 1, 0, 0, 0, {{0, "point2.wav"}, {0.6, "01a.wav"}}, 11.6,
+                  says + "Point for Computer\r\n"},
+        PointCase{"TalkOffOnlyTheBox", 0, 3, 8, 1, {}, 8, says + "Point for Player 1\r\n"},
+        PointCase{"Player1At20Loses",
+                  1,
+                  20,
+                  15,
+                  0,
+                  {{0, "point2.wav"}, {1.2, "continue.wav"}, {2.4, "16a.wav"}, {5.4, "possible.wav"}, {7.4, "1.wav"}},
+                  15.4,
+                  says + "Point for Computer\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"},
+        PointCase{"TwentyAllAfterPlayer1Lost",
+                  1,
+                  20,
+                  19,
+                  0,
+                  {{0, "point2.wav"}, {1.2, "continue.wav"}, {2.4, "20a.wav"}, {5.4, "possible.wav"}},
+                  13.4,
+                  says + "Point for Computer\r\nTHIS WILL BE PARTIDO GAME POINT"},
+        PointCase{"ComputerAt20LosesAsPlayer1Reaches20",
+                  1,
+                  19,
+                  20,
+                  1,
+                  {{0, "point1.wav"}, {1.2, "continue.wav"}, {2.4, "20a.wav"}, {5.4, "possible.wav"}},
+                  13.4,
+                  says + "Point for Player 1\r\nTHIS WILL BE PARTIDO GAME POINT"},
+        PointCase{"ReachingTwentyGetsACallNoContinue",
+                  1,
+                  5,
+                  19,
+                  0,
+                  {{0, "point2.wav"}, {0.6, "20a.wav"}, {3.6, "possible.wav"}, {5.6, "2.wav"}},
+                  13.6,
+                  says + "Point for Computer\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR COMPUTER"},
+        PointCase{"CallTextWithTalkOff", 0, 19, 4, 1, {}, 8,
+                  says + "Point for Player 1\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"}),
+    CaseName{});
+
+TEST(Scoreboard, ShowsBothScoresAsTwoDigits) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    for (const auto& [pts1, pts2, text1, text2] :
+         {std::tuple{0, 0, "01", "00"}, std::tuple{8, 9, "09", "09"}, std::tuple{9, 11, "10", "11"}}) {
+        rig.m.pts1 = pts1, rig.m.pts2 = pts2, rig.m.turn = 1;
+        rig.m.ballx = 8000, rig.m.bally = 11300, rig.m.xdir = 1, rig.m.ballspeed = 0;
+        rig.game.Timer1_Timer();
+        EXPECT_EQ(rig.window.text(Control::score1), text1);
+        EXPECT_EQ(rig.window.text(Control::score2), text2);
+    }
+}
+
+struct WinCase {
+    const char* name;
+    int talk;
+    int loser;
+    std::vector<Cue> cues;
+    double seconds;  // until the program ends
+    const char* score1;
+    const char* score2;
+    std::string announcement;
+};
+
+class MatchEnd : public testing::TestWithParam<WinCase> {};
+
+TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
+    const auto& c = GetParam();
+    GameRig rig;
+    rig.load(c.talk ? "Y,200,10,100,N\r\n" : "N,200,10,100,N\r\n");
+    rig.m.started = 1;
+    rig.game.timeout_click();
+    auto& m = rig.m;
+    m.pts1 = 20, m.pts2 = 20, m.turn = c.loser;
+    rig.window.setText(Control::score1, "20");
+    rig.window.setText(Control::score2, "20");
+    m.ballx = 8000, m.bally = 11300, m.xdir = 1, m.ballspeed = 0, m.yspeed = 0;
+    const double start = rig.platform.elapsed();
+    bool annShown = false;
+    rig.platform.at(start + c.seconds - 1, [&] { annShown = rig.window.isVisible(Control::ann); });
+
+    EXPECT_THROW(rig.game.Timer1_Timer(), ProgramEnded);
+
+    ASSERT_EQ(rig.platform.cues.size(), c.cues.size());
+    for (std::size_t i = 0; i < c.cues.size(); ++i) {
+        EXPECT_EQ(rig.platform.cues[i].wav, c.cues[i].wav);
+        EXPECT_NEAR(rig.platform.cues[i].time - start, c.cues[i].time, 1e-9);
+    }
+    EXPECT_NEAR(rig.platform.elapsed() - start, c.seconds, 1e-9);
+    EXPECT_TRUE(annShown);
+    EXPECT_EQ(rig.window.announcements.back(), c.announcement);
+    EXPECT_EQ(rig.window.text(Control::score1), c.score1);
+    EXPECT_EQ(rig.window.text(Control::score2), c.score2);
+    EXPECT_EQ(rig.settingsFile(), c.talk ? "Y,200,10,100,N\r\n" : "N,200,10,100,N\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Winners, MatchEnd,
+    testing::Values(WinCase{"Player1TalkOn", 1, 1, {{0, "ptgame.wav"}, {2, "1.wav"}, {2.6, "endmusic.wav"}}, 10.6,
+                            "21", "20", "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"},
+                    WinCase{"ComputerTalkOn", 1, 0, {{0, "ptgame.wav"}, {2, "2.wav"}, {2.6, "endmusic.wav"}}, 10.6,
+                            "20", "21", "Announcer Says:\r\n\r\nHit Wood - Winner - Computer"},
+                    // Without talk the score refresh is skipped with the cues.
+                    WinCase{"Player1TalkOff", 0, 1, {}, 8, "20", "20",
+                            "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"}),
+    CaseName{});
+
+}  // namespace
