@@ -1,0 +1,130 @@
+// Any bytes at all as the settings file: start-up either takes the five
+// fields into the boxes or runs the recovery, and always ends in timeout.
+// Also checks exactly which box texts the settings line carries back.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "control/settings_fields.h"
+#include "engine/number_text.h"
+#include "game_rig.h"
+
+namespace {
+
+const std::string defaultFile = "Y,150,10,100,N\r\n";
+
+void require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "settings fuzz: %s\n", what);
+    std::abort();
+}
+
+SettingsTexts boxTexts(const FakeWindow& window) {
+    SettingsTexts texts;
+    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) texts[i] = window.text(settingsBoxes[i]);
+    return texts;
+}
+
+// Start-up runs the recovery when the file holds fewer than five fields or a
+// speed field is no number.
+bool recoveryDue(const std::optional<SettingsTexts>& fields) {
+    if (!fields) return true;
+    for (std::size_t i = 1; i <= 3; ++i)
+        if (!parseNumber((*fields)[i])) return true;
+    return false;
+}
+
+// A speed box keeps its field, or shows the bound the field's number crossed.
+void requireSpeedBox(const std::string& field, const std::string& box, SpeedBounds bounds, double speed) {
+    const double typed = *parseNumber(field);
+    if (typed < bounds.low) {
+        require(box == plainNumber(bounds.low) && speed == bounds.low, "a speed below its range is not raised");
+    } else if (typed > bounds.high) {
+        require(box == plainNumber(bounds.high) && speed == bounds.high, "a speed above its range is not lowered");
+    } else {
+        require(box == field && speed == typed, "a speed in range does not stay as read");
+    }
+}
+
+void requireFieldsTaken(const GameRig& rig, const SettingsTexts& fields, const std::string& bytes) {
+    const auto boxes = boxTexts(rig.window);
+    require(boxes[0] == fields[0] && boxes[4] == fields[4], "a flag box does not hold its field");
+    requireSpeedBox(fields[1], boxes[1], speeds::player, rig.m.manspeed);
+    requireSpeedBox(fields[2], boxes[2], speeds::computer, rig.m.compspeed);
+    requireSpeedBox(fields[3], boxes[3], speeds::ball, rig.m.ballspeed);
+    require(rig.platform.files.at(settingsFileName) == bytes, "a readable settings file was changed");
+}
+
+void requireRecovered(const GameRig& rig) {
+    require(boxTexts(rig.window) == defaultSettings, "the recovery left a box without its default");
+    require(rig.platform.files.at(settingsFileName) == defaultFile, "the recovery wrote a file of another shape");
+}
+
+void requireInTimeout(GameRig& rig) {
+    require(rig.window.text(Control::timeout) == "(ESC) Resume", "start-up did not end in timeout");
+    require(!rig.window.timerEnabled(), "the tick timer runs after start-up");
+    require(rig.m.started == 0 && rig.platform.cues.empty(), "start-up played or resumed");
+    require(rig.game.tickDepth == 0 && rig.window.at(Control::pelota).moves == 0, "a tick ran during start-up");
+    require(rig.m.talk == (rig.window.text(Control::snd) == "Y" || rig.window.text(Control::snd) == "y"),
+            "talk does not follow its box");
+    require(rig.m.autoplay == (rig.window.text(Control::play) == "Y" || rig.window.text(Control::play) == "y"),
+            "autoplay does not follow its box");
+}
+
+// Starts the game on these bytes and gives the box texts it ended with.
+SettingsTexts checkStartUp(const std::string& bytes) {
+    GameRig rig;
+    rig.load(bytes);
+    const auto fields = readSettingsFields(bytes);
+    if (recoveryDue(fields)) {
+        requireRecovered(rig);
+    } else {
+        requireFieldsTaken(rig, *fields, bytes);
+    }
+    require(rig.platform.files.size() == 1, "start-up wrote a file besides the settings");
+    requireInTimeout(rig);
+    return boxTexts(rig.window);
+}
+
+// The reader skips blanks before a field, ends an unquoted field at CR or LF
+// and takes a leading double quote as the start of a quoted field. The writer
+// quotes only a text holding a comma, so that text survives CR, LF and
+// leading blanks, but a double quote inside it closes it early.
+bool survivesTheSettingsLine(const std::string& text) {
+    if (text.find(',') != std::string::npos) return text.find('"') == std::string::npos;
+    return text.find_first_of("\r\n") == std::string::npos && (text.empty() || (text[0] != ' ' && text[0] != '"'));
+}
+
+// The settings line reads back as the same five texts exactly when each of
+// them survives it.
+void checkRoundTrip(const SettingsTexts& texts) {
+    bool allSurvive = true;
+    for (const auto& text : texts) allSurvive = allSurvive && survivesTheSettingsLine(text);
+    const bool readBackSame = readSettingsFields(settingsLine(texts)) == texts;
+    require(readBackSame == allSurvive, allSurvive ? "texts that should survive the settings line changed"
+                                                   : "texts thought not to survive the settings line came back");
+}
+
+// Five arbitrary texts: the bytes cut at NULs, missing ones empty.
+SettingsTexts textsCutAtNuls(const std::string& bytes) {
+    SettingsTexts texts;
+    std::size_t from = 0;
+    for (auto& text : texts) {
+        if (from > bytes.size()) break;
+        const auto to = std::min(bytes.find('\0', from), bytes.size());
+        text = bytes.substr(from, to - from);
+        from = to + 1;
+    }
+    return texts;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    checkRoundTrip(checkStartUp(bytes));
+    checkRoundTrip(textsCutAtNuls(bytes));
+    return 0;
+}

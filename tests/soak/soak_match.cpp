@@ -1,0 +1,218 @@
+#include "soak_match.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <functional>
+
+#include "control/settings_fields.h"
+#include "engine/court.h"
+#include "game_rig.h"
+#include "soak_texts.h"
+
+namespace {
+
+struct SoakFailure {
+    std::string what;
+};
+
+void require(bool holds, const std::string& what) {
+    if (!holds) throw SoakFailure{what};
+}
+
+// A quiet match lasts some ten virtual minutes; one still going after four
+// hours is stuck.
+constexpr double matchTimeLimit = 4 * 3600;
+// A game left in timeout never ends: the player resumes after this long.
+constexpr double resumeAfter = 1.0;
+// Every catch moves the ball on by at least the slowest ball speed and no
+// catcher stands right of the court's edge, so even with keys moving player 1
+// during the catch pauses a tick can only catch this often.
+const int catchesPerTick = static_cast<int>((court::areaRight + 2 * court::catchAcross) / speeds::ball.low) + 1;
+
+const std::string captionRunning = "(ESC) Timeout";
+
+class SoakMatch {
+public:
+    explicit SoakMatch(std::uint32_t seed) : random_(seed) { rig_.platform.generator.seed(seed); }
+    MatchResult play();
+
+private:
+    [[noreturn]] void playUntilTheProgramEnds();
+    void step();
+    void checkBetweenTicks();
+    void checkTheEnd();
+    void runTick(const std::function<void()>& start);
+    void scheduleStorm();
+    void stormEvent();
+    void act();
+    void timerFires();
+    void declineQuit();
+    int catches() const;
+    SettingsTexts boxTexts() const;
+
+    GameRig rig_;
+    SoakRandom random_;
+    MatchStats stats_;
+    int ticksRunning_ = 0;  // started by the timer or a declined quit prompt, not yet returned
+    int ticksStarted_ = 0;
+    double runningAt_ = 0;  // the last time the timer was seen on between ticks
+};
+
+MatchResult SoakMatch::play() {
+    MatchResult result;
+    try {
+        try {
+            playUntilTheProgramEnds();
+        } catch (const ProgramEnded&) {
+        }
+        checkTheEnd();
+    } catch (const SoakFailure& failure) {
+        result.failure = failure.what;
+    } catch (const std::exception& e) {
+        result.failure = std::string("an exception escaped the game: ") + e.what();
+    } catch (...) {
+        result.failure = "an unknown exception escaped the game";
+    }
+    stats_.virtualSeconds = rig_.platform.elapsed();
+    result.stats = stats_;
+    return result;
+}
+
+void SoakMatch::playUntilTheProgramEnds() {
+    rig_.load(randomSettingsFile(random_));
+    scheduleStorm();
+    for (;;) step();
+}
+
+// 10 ms of the clock: what falls due, then the tick when the timer is on.
+void SoakMatch::step() {
+    auto& platform = rig_.platform;
+    platform.now += 0.01;
+    platform.deliverDueEvents();
+    checkBetweenTicks();
+    if (rig_.window.timerEnabled()) {
+        runningAt_ = platform.now;
+        runTick([this] { rig_.game.timerExpired(); });
+    } else if (platform.now - runningAt_ > resumeAfter) {
+        rig_.press(key::Escape);
+    }
+}
+
+void SoakMatch::checkBetweenTicks() {
+    const auto& window = rig_.window;
+    const auto& m = rig_.m;
+    require(rig_.platform.elapsed() < matchTimeLimit, "the match is still going after four virtual hours");
+    require(rig_.game.tickDepth == 0, "a tick is counted as running between ticks");
+    require(window.timerEnabled() == (window.text(Control::timeout) == captionRunning),
+            "the timeout caption and the timer disagree between ticks");
+    require(!window.isVisible(Control::man3) && !window.isVisible(Control::man4),
+            "a catch pose is still shown between ticks");
+    require(m.pts1 <= 20 && m.pts2 <= 20, "a side passed 20 and the match went on");
+    require(window.announcements.size() == static_cast<std::size_t>(m.pts1 + m.pts2),
+            "the announcements do not match the points played");
+}
+
+void SoakMatch::checkTheEnd() {
+    const auto& m = rig_.m;
+    const auto score = std::to_string(m.pts1) + "-" + std::to_string(m.pts2);
+    require((m.pts1 > 20 && m.pts2 <= 20) || (m.pts2 > 20 && m.pts1 <= 20), "the program ended at " + score);
+    const auto file = rig_.platform.files.find(settingsFileName);
+    require(file != rig_.platform.files.end(), "no settings file at the end");
+    const auto& bytes = file->second;
+    require(bytes.size() >= 2 && bytes.find_first_of("\r\n") == bytes.size() - 2 && bytes.ends_with("\r\n"),
+            "the settings file is not one line ended by CR LF");
+    require(bytes == settingsLine(boxTexts()), "the settings file does not hold the boxes' texts: " + bytes);
+    // Blanks typed before a number do not come back; the settings fuzzer
+    // pins down exactly which texts do.
+    require(readSettingsFields(bytes).has_value(), "the settings file does not read back as five fields: " + bytes);
+}
+
+// Starts a tick the way the timer or a declined quit prompt does. The tick
+// is allowed its own catches plus those of the ticks nested in it.
+void SoakMatch::runTick(const std::function<void()>& start) {
+    const int catchesBefore = catches();
+    const int startedBefore = ++ticksStarted_;
+    ++ticksRunning_;
+    start();
+    --ticksRunning_;
+    const int made = catches() - catchesBefore;
+    const int nested = ticksStarted_ - startedBefore;
+    require(made <= (1 + nested) * catchesPerTick, "a tick caught " + std::to_string(made) + " times");
+    if (nested == 0) stats_.mostCatchesInATick = std::max(stats_.mostCatchesInATick, made);
+}
+
+// The next storm event is always scheduled before this one acts, so the
+// waits it may start see the storm go on.
+void SoakMatch::scheduleStorm() {
+    const double gap = between(random_, 0, 9) < 7 ? between(random_, 1, 50) * 0.005 : between(random_, 1, 60) * 0.05;
+    rig_.platform.at(rig_.platform.elapsed() + gap, [this] { stormEvent(); });
+}
+
+void SoakMatch::stormEvent() {
+    ++stats_.stormEvents;
+    require(rig_.platform.elapsed() < matchTimeLimit, "the match is still going after four virtual hours");
+    const int depth = rig_.game.tickDepth;
+    require(depth == ticksRunning_, "tick depth " + std::to_string(depth) + " where " +
+                                        std::to_string(ticksRunning_) + " ticks were started");
+    stats_.deepestTick = std::max(stats_.deepestTick, depth);
+    scheduleStorm();
+    act();
+}
+
+void SoakMatch::act() {
+    static constexpr std::array arrows{key::Left, key::Up, key::Right, key::Down};
+    static constexpr std::array speedBoxes{Control::mn, Control::cs, Control::speed};
+    static constexpr std::array otherKeys{9, 13, 65, 112};
+    const int roll = between(random_, 0, 99);
+    if (roll < 40) rig_.press(arrows[static_cast<std::size_t>(between(random_, 0, 3))]);
+    else if (roll < 50) rig_.press(key::Space);
+    else if (roll < 53) rig_.press(key::Escape);
+    else if (roll < 55) rig_.game.timeout_click();
+    else if (roll < 57) declineQuit();
+    else if (roll < 59) rig_.game.instructions_click();
+    else if (roll < 60) rig_.game.web_click();
+    else if (roll < 65) rig_.press(otherKeys[static_cast<std::size_t>(between(random_, 0, 3))]);
+    else if (roll < 75) rig_.window.setText(speedBoxes[static_cast<std::size_t>(between(random_, 0, 2))],
+                                            randomSpeedText(random_));
+    else if (roll < 80) rig_.window.setText(between(random_, 0, 1) ? Control::snd : Control::play,
+                                            randomFlagText(random_));
+    else timerFires();
+}
+
+// The 10 ms timer also expires inside waits: inside a tick it must start
+// nothing; inside a wait outside any tick (the intro) it starts one.
+void SoakMatch::timerFires() {
+    if (!rig_.window.timerEnabled()) return;
+    if (rig_.game.tickDepth == 0) {
+        runTick([this] { rig_.game.timerExpired(); });
+        return;
+    }
+    const auto& m = rig_.m;
+    const double ballx = m.ballx, bally = m.bally;
+    const int draws = rig_.window.at(Control::pelota).moves;
+    rig_.game.timerExpired();
+    require(m.ballx == ballx && m.bally == bally && rig_.window.at(Control::pelota).moves == draws,
+            "a timer expiry started a tick inside a running tick");
+}
+
+void SoakMatch::declineQuit() {
+    rig_.platform.answers.push_back(randomDeclinedAnswer(random_));
+    ++stats_.declinedPrompts;
+    runTick([this] { rig_.press(key::End); });
+    require(rig_.platform.answers.empty(), "End showed no quit prompt");
+}
+
+int SoakMatch::catches() const {
+    return rig_.window.at(Control::man3).moves + rig_.window.at(Control::man4).moves;
+}
+
+SettingsTexts SoakMatch::boxTexts() const {
+    SettingsTexts texts;
+    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) texts[i] = rig_.window.text(settingsBoxes[i]);
+    return texts;
+}
+
+}  // namespace
+
+MatchResult playSoakMatch(std::uint32_t seed) { return SoakMatch(seed).play(); }
