@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -42,7 +43,11 @@ void QtPlatform::beep() { QApplication::beep(); }
 
 // Sleeps in the event loop until an event comes or a precise timer wakes it
 // at the deadline; a deadline already passed only handles what is pending.
+// The kernel may end a sleep late by a thousandth of its length, 20 ms on the
+// intro's wait, so a long wait is slept in short naps; the caller's loop goes
+// on sleeping until its deadline.
 void QtPlatform::pumpEvents(double deadline) {
+    constexpr double longestNap = 0.1;
     const double remaining = deadline - clock();
     if (remaining <= 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -51,7 +56,7 @@ void QtPlatform::pumpEvents(double deadline) {
     QTimer wake;
     wake.setTimerType(Qt::PreciseTimer);
     wake.setSingleShot(true);
-    wake.start(static_cast<int>(std::ceil(remaining * 1000)));
+    wake.start(static_cast<int>(std::ceil(std::min(remaining, longestNap) * 1000)));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

@@ -76,23 +76,19 @@ TEST_F(KeyPreview, EscapeTogglesTimeoutFromASettingsBox) {
 // The quit prompt is a window of its own: what is typed there is the prompt's.
 TEST_F(KeyPreview, KeysTypedInTheQuitPromptStayThere) {
     QtPlatform qtPlatform(window);
-    std::string answer;
+    std::vector<std::string> answers;
     platform.onPrompt = [&](const std::string& message, const std::string& title,
                             const std::string& proposed) {
-        return answer = qtPlatform.prompt(message, title, proposed);
+        return answers.emplace_back(qtPlatform.prompt(message, title, proposed));
     };
+    // Types into the first prompt once it has the keyboard; cancels any other.
     QTimer typist;
-    int tries = 0;
+    int waited = 0;
     QObject::connect(&typist, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        const bool ready = dialog && dialog->windowHandle() && dialog->isActiveWindow();
-        if (!ready && ++tries < 500) return;
-        typist.stop();
-        if (!ready) {
-            ADD_FAILURE() << "the quit prompt never came up";
-            if (dialog) dialog->reject();
-            return;
-        }
+        if (!dialog) return;
+        if (!answers.empty() || ++waited > 500) return dialog->reject();
+        if (!dialog->isActiveWindow()) return;
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Right);
         QTest::keyClick(dialog->windowHandle(), 'n');
         QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
@@ -101,7 +97,8 @@ TEST_F(KeyPreview, KeysTypedInTheQuitPromptStayThere) {
 
     const double before = form.m.manx;
     QTest::keyClick(native(), Qt::Key_End);
-    EXPECT_NE(answer.find('n'), std::string::npos) << answer;
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.front(), "Yn");
     EXPECT_EQ(form.m.manx, before);
 }
 

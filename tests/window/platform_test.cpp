@@ -39,8 +39,8 @@ TEST_F(DesktopPlatform, PumpSleepsUntilTheDeadlineAndHandlesEventsMeanwhile) {
         ++pumps;
     }
     EXPECT_TRUE(handled);
-    // A pump waits for an event or the deadline: a spinning one would run thousands of times.
-    EXPECT_LE(pumps, 10);
+    // A pump naps until an event or the deadline: a spinning one would run thousands of times.
+    EXPECT_LE(pumps, 20);
 }
 
 TEST_F(DesktopPlatform, PumpPastItsDeadlineHandlesWhatIsPendingAndReturns) {
