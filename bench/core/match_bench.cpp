@@ -1,0 +1,31 @@
+#include <benchmark/benchmark.h>
+
+#include <limits>
+
+#include "game_rig.h"
+
+namespace {
+
+// A whole match with autoplay on and talking off, from start-up to the end of
+// the program. The fake's generator has a fixed seed, so every iteration plays
+// the same match.
+void BM_AutoplayMatch(benchmark::State& state) {
+    int ticks = 0;
+    double matchSeconds = 0;
+    for (auto _ : state) {
+        GameRig rig;
+        rig.load("N,150,10,100,Y\r\n");
+        rig.press(key::Escape);
+        try {
+            rig.runTicks(std::numeric_limits<int>::max());
+        } catch (const ProgramEnded&) {
+        }
+        ticks = rig.window.at(Control::pelota).moves;
+        matchSeconds = rig.platform.elapsed();
+    }
+    state.counters["ball_draws"] = ticks;
+    state.counters["match_s"] = matchSeconds;  // on the virtual clock
+}
+BENCHMARK(BM_AutoplayMatch)->Unit(benchmark::kMillisecond);
+
+}  // namespace

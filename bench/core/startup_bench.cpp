@@ -1,0 +1,35 @@
+#include <benchmark/benchmark.h>
+
+#include "game_rig.h"
+
+namespace {
+
+// A point's set-up: speeds from their boxes, a drawn serve, both players placed.
+void BM_Ptbegin(benchmark::State& state) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    for (auto _ : state) {
+        rig.game.ptbegin();
+        benchmark::DoNotOptimize(rig.m);
+    }
+}
+BENCHMARK(BM_Ptbegin);
+
+// Start-up reading the default settings file into the boxes, up to the first
+// timeout toggle.
+void BM_StartupWithSettingsFile(benchmark::State& state) {
+    GameRig rig;
+    rig.platform.files["settings"] = "Y,150,10,100,N\r\n";
+    for (auto _ : state) {
+        // Start-up toggles the timeout label; from the same caption every
+        // time it always takes the same way, into timeout.
+        rig.window.at(Control::timeout).text = "(ESC) Timeout";
+        rig.game.form_load();
+        benchmark::DoNotOptimize(rig.m);
+    }
+    if (rig.window.text(Control::timeout) != "(ESC) Resume" || rig.platform.pumps != 0)
+        state.SkipWithError("start-up did not end in timeout at once");
+}
+BENCHMARK(BM_StartupWithSettingsFile);
+
+}  // namespace

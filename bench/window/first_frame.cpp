@@ -1,0 +1,28 @@
+#include "first_frame.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <utility>
+
+#include "process_usage.h"
+
+FirstFrame::FirstFrame(QWidget& window, std::function<void()> painted)
+    : window_(window), painted_(std::move(painted)) {
+    window_.installEventFilter(this);
+}
+
+// The flush follows the paint events of the same repaint before control goes
+// back to the event loop, so a zero timer set during the first paint fires
+// once the frame has gone to the display server.
+bool FirstFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Paint && !paintSeen_) {
+        paintSeen_ = true;
+        window_.removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            paintedAt_ = bootClock();
+            painted_();
+        });
+    }
+    return false;
+}

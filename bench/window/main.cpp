@@ -1,0 +1,138 @@
+// The real game in the real window, autoplay on and talking off, measured
+// while it plays, while the announcer waits and while it stands in timeout.
+// Run it under Xvfb: xvfb-run -a fronton_window_bench [--seconds N]
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "app/form_window.h"
+#include "app/qt_platform.h"
+#include "engine/court.h"
+#include "engine/form1.h"
+#include "first_frame.h"
+#include "process_usage.h"
+#include "report.h"
+#include "tick_log.h"
+#include "timed_window.h"
+
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+// Every point holds the game for the announcer's eight seconds, so no side
+// can reach the 21 points that end the program within this span.
+constexpr double longestSpan = 120;
+constexpr double announcerSpan = 9;  // the driven point's wait, and a little play after it
+constexpr double timeoutSpan = 10;
+
+std::chrono::milliseconds milliseconds(double seconds) {
+    return std::chrono::round<std::chrono::milliseconds>(Seconds(seconds));
+}
+
+// Returns once the span is over and whatever tick is running has finished.
+void runEventLoopFor(double seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds(seconds), Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The running span in seconds, from --seconds N.
+double runningSpan(int argc, char** argv) {
+    double span = 60;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+            span = std::strtod(argv[++i], nullptr);
+        } else {
+            std::fprintf(stderr, "usage: %s [--seconds N]   (N from 1 to %g, default 60)\n", argv[0], longestSpan);
+            std::exit(2);
+        }
+    }
+    if (!(span >= 1 && span <= longestSpan)) {
+        std::fprintf(stderr, "%s: --seconds takes 1 to %g\n", argv[0], longestSpan);
+        std::exit(2);
+    }
+    return span;
+}
+
+// Autoplay on, talking off, the default speeds, in a folder of its own.
+bool enterGameFolder(const QTemporaryDir& folder) {
+    if (!folder.isValid() || !QDir::setCurrent(folder.path())) return false;
+    std::ofstream("settings", std::ios::binary) << "N,150,10,100,Y\r\n";
+    return true;
+}
+
+Usage usageOver(double seconds) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = cpuSeconds();
+    runEventLoopFor(seconds);
+    return {Seconds(std::chrono::steady_clock::now() - wallStart).count(), cpuSeconds() - cpuStart};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const double mainEntered = bootClock();
+    const double processStarted = processStartOnBootClock();
+    QApplication app(argc, argv);
+    const double span = runningSpan(argc, argv);
+    const QTemporaryDir folder;
+    if (!enterGameFolder(folder)) {
+        std::fputs("fronton_window_bench: cannot make a game folder\n", stderr);
+        return 1;
+    }
+
+    // Put together as the game's own main() does, with the log listening in.
+    FormWindow window;
+    TickLog log;
+    TimedWindow timedWindow(window, log);
+    QtPlatform platform(window);
+    Form1 form(timedWindow, platform);
+    window.attach(form);
+
+    QEventLoop firstFrameLoop;
+    const FirstFrame firstFrame(window, [&] { firstFrameLoop.quit(); });
+    form.form_load();
+    if (!firstFrame.paintedAt()) {
+        QTimer::singleShot(std::chrono::seconds(10), &firstFrameLoop, &QEventLoop::quit);
+        firstFrameLoop.exec();
+    }
+
+    Figures figures;
+    if (firstFrame.paintedAt()) {
+        figures.startToFirstFrame = *firstFrame.paintedAt() - processStarted;
+        figures.mainToFirstFrame = *firstFrame.paintedAt() - mainEntered;
+    }
+
+    // Play, as after Escape.
+    log.setRecording(true);
+    form.timeout_click();
+    const auto playStart = std::chrono::steady_clock::now();
+    runEventLoopFor(span);
+
+    // A ball below the wood line ends the rally at the next tick, whichever
+    // way it flies, and the announcer's wait follows.
+    form.m.bally = court::woodLine + 1000;
+    runEventLoopFor(announcerSpan);
+    figures.runningSeconds = Seconds(std::chrono::steady_clock::now() - playStart).count();
+    log.setRecording(false);
+
+    // Timeout, as after Escape again: the timer is off and nothing happens.
+    form.timeout_click();
+    figures.timeout = usageOver(timeoutSpan);
+
+    figures.tickIntervals = log.intervals();
+    figures.ticking = log.ticking();
+    figures.announcerWaits = log.announcerWaits();
+    figures.announcerWaitCount = log.announcerWaitCount();
+    figures.peakResidentMiB = peakResidentMiB();
+    printTable(figures);
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "tick_log.h"
+
+// Everything the window bench measured, for its one table.
+struct Figures {
+    double runningSeconds = 0;
+    std::vector<double> tickIntervals;  // seconds
+    Usage ticking;
+    Usage announcerWaits;
+    int announcerWaitCount = 0;
+    Usage timeout;
+    std::optional<double> startToFirstFrame;  // seconds, from the process's start
+    std::optional<double> mainToFirstFrame;   // seconds, from main()
+    double peakResidentMiB = 0;
+};
+
+void printTable(const Figures& figures);

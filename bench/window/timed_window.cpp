@@ -1,0 +1,15 @@
+#include "timed_window.h"
+
+// Every pause ends by hiding player 1's catch pose; the announcer box is shown
+// for the length of its wait.
+void TimedWindow::setVisible(Control c, bool visible) {
+    real_.setVisible(c, visible);
+    if (c == Control::man3 && !visible) log_.pauseEnded();
+    if (c == Control::ann) visible ? log_.announcerShown() : log_.announcerHidden();
+}
+
+// Noted once the ball's move has been handed to the window.
+void TimedWindow::move(Control c, double left, double top) {
+    real_.move(c, left, top);
+    if (c == Control::pelota) log_.ballDrawn();
+}
