@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "started_window.h"
 
 namespace {
@@ -42,6 +45,16 @@ TEST_F(Clicks, OnTheDonateButtonOpenTheDonationPage) {
     click(Control::web);
     ASSERT_EQ(platform.addresses.size(), 1u);
     EXPECT_NE(platform.addresses.front().find("/xclick/"), std::string::npos);
+}
+
+// The title bar's close button saves the settings and ends the game.
+TEST_F(Clicks, OnTheCloseButtonSaveTheSettingsAndEndTheGame) {
+    window.setText(Control::mn, "200");
+    platform.onEnd = [&] {
+        std::fputs(platform.files["settings"].c_str(), stderr);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(window.close(), ::testing::ExitedWithCode(0), "Y,200,10,100,N\r\n");
 }
 
 }  // namespace

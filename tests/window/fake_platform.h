@@ -45,11 +45,15 @@ public:
         files[name] = bytes;
         return true;
     }
-    [[noreturn]] void endProgram() override { throw ProgramEnded(); }
+    [[noreturn]] void endProgram() override {
+        if (onEnd) onEnd();
+        throw ProgramEnded();
+    }
 
     double now = 1000;
     std::vector<std::string> cues;
     std::vector<std::string> addresses;
     std::map<std::string, std::string> files{{"settings", "Y,150,10,100,N\r\n"}};
     Prompt onPrompt;
+    std::function<void()> onEnd;
 };
