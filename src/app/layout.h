@@ -46,6 +46,7 @@ struct ControlSpec {
     std::optional<Rgb> textColour = std::nullopt;  // none: the system's window-text colour
     // None: the system's window colour for text boxes, transparent for labels.
     // For picture boxes and the image: what shows when the picture is missing.
+    // For the ball: its fill, with its outline in the text colour.
     std::optional<Rgb> background = std::nullopt;
     Align align = Align::left;
     bool multiLine = false;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -69,6 +73,30 @@ TEST(WindowLayout, TwipsGoToTheNearestPixel) {
     EXPECT_EQ(layout::twipsToPixels(8424), 562);   // 561.6
     EXPECT_EQ(layout::twipsToPixels(10790), 719);  // 719.33
     EXPECT_EQ(layout::twipsToPixels(15015), 1001);
+}
+
+// The announcer's lines are joined by CR LF; each shows on a line of its own, centred.
+TEST(WindowLayout, AnnouncerBoxShowsEachLineCentred) {
+    FormWindow window;
+    const std::string message = "Announcer Says:\r\n\r\nMissed Ball --- Point for Computer";
+    window.setText(Control::ann, message);
+    EXPECT_EQ(window.text(Control::ann), message);
+
+    window.setVisible(Control::ann, true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    auto* box = qobject_cast<QTextEdit*>(window.childWidget(Control::ann));
+    ASSERT_NE(box, nullptr);
+    QTextDocument& document = *box->document();
+    ASSERT_EQ(document.blockCount(), 3);
+    for (QTextBlock line = document.begin(); line.isValid(); line = line.next()) {
+        if (line.text().isEmpty()) continue;
+        ASSERT_GT(line.layout()->lineCount(), 0);
+        const QTextLine row = line.layout()->lineAt(0);
+        EXPECT_GT(row.width(), 250);
+        EXPECT_NEAR(row.naturalTextRect().center().x(), row.x() + row.width() / 2, 1.0)
+            << line.text().toStdString();
+    }
 }
 
 using Startup = StartedWindow;
