@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <utility>
 
 namespace {
 // A sprite is a little smaller than its box; the strip it leaves takes the
