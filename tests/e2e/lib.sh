@@ -1,0 +1,276 @@
+# Shared by the end-to-end tests, each of which runs in an X server of its own
+# (xvfb-run). A test gets a fresh game folder, starts the real game there,
+# presses keys and clicks with xdotool, and reads back the window's pixels
+# (ImageMagick), the settings file's bytes and the cues the game launched.
+# Nothing here sleeps and hopes: every wait polls a condition until it holds
+# or its time is up.
+
+set -uo pipefail
+export LC_ALL=C QT_QPA_PLATFORM=xcb
+
+game=${FRONTON_GAME:?FRONTON_GAME must name the game binary}
+close_window=${FRONTON_E2E_CLOSE_WINDOW:?FRONTON_E2E_CLOSE_WINDOW must name the e2e_close_window helper}
+stand_in_player=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/stand_in_player
+
+for tool in xdotool xwininfo import convert compare; do
+    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/setup installs it)" >&2; exit 1; }
+done
+
+readonly title='Version 1.1 - Updated 02/05/12'
+readonly default_settings=$'Y,150,10,100,N\r\n'
+# Talking off, so no intro; the fastest ball and nobody at player 1's keys, so
+# a rally ends by itself within seconds.
+readonly quick_rallies=$'N,150,10,200,N\r\n'
+
+# Places in the window's client area, in pixels, as WIDTHxHEIGHT+LEFT+TOP.
+readonly ann_box=321x121+328+256
+readonly timeout_label=129x25+760+256
+readonly score_boxes=33x93+176+176
+# The court below the scoreboard. The ball is the only pure white in it.
+readonly court_left=0 court_top=324
+readonly court=1001x344+$court_left+$court_top
+# The court below the announcer box: still while the game is in timeout,
+# even if an announcement is on its way out.
+readonly lower_court=1001x290+0+378
+# Inside the rules picture, clear of the sprites, the boxes and the buttons.
+readonly rules_sample=600x150+250+330
+# Centres of controls that the tests click.
+readonly timeout_label_centre=(824 268)
+readonly instructions_centre=(828 132)
+readonly snd_centre=(880 161)
+
+work=$(cd "$(mktemp -d)" && pwd -P)
+cue_log=$work/cues.log
+folder=
+errors=/dev/null
+folders=0
+pid=
+window=
+status=
+
+# Every launch goes to the stand-in player unless a test says otherwise.
+export FRONTON_PLAYER="$stand_in_player --from-e2e" FRONTON_E2E_CUE_LOG=$cue_log
+
+cleanup() {
+    stop_game
+    chmod -R u+w "$work"
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -s "$errors" ]; then
+        echo "--- the game's stderr:" >&2
+        cat "$errors" >&2
+    fi
+    exit 1
+}
+
+step() { echo "- $*"; }
+
+now_ms() {
+    local micro=${EPOCHREALTIME/[.,]/}
+    echo $((micro / 1000))
+}
+
+seconds_to_ms() { awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }'; }
+
+# wait_for SECONDS COMMAND [ARG...]: runs COMMAND every 50 ms until it
+# succeeds; returns 1 once SECONDS have passed without success.
+wait_for() {
+    local deadline=$(($(now_ms) + $(seconds_to_ms "$1")))
+    shift
+    until "$@"; do
+        (($(now_ms) < deadline)) || return 1
+        sleep 0.05
+    done
+}
+
+not() { ! "$@"; }
+
+# holds_for SECONDS COMMAND [ARG...]: COMMAND keeps succeeding, checked every
+# 50 ms, for SECONDS; returns 1 at the first failure.
+holds_for() {
+    local deadline=$(($(now_ms) + $(seconds_to_ms "$1")))
+    shift
+    while (($(now_ms) < deadline)); do
+        "$@" || return 1
+        sleep 0.05
+    done
+}
+
+# new_folder [SETTINGS_BYTES]: a fresh game folder, with a settings file
+# holding SETTINGS_BYTES when given.
+new_folder() {
+    folder=$work/game$((++folders))
+    errors=$folder.stderr
+    mkdir "$folder"
+    if [ $# -gt 0 ]; then printf '%s' "$1" >"$folder/settings"; fi
+}
+
+# start_game [PREFIX...]: starts the game in $folder, through PREFIX (a
+# command that ends by running the rest of its arguments) when given, with
+# its stderr in $errors; waits for its window to show.
+start_game() {
+    (cd "$folder" && exec "$@" "$game") >/dev/null 2>"$errors" &
+    pid=$!
+    window=$(timeout 30 xdotool search --sync --onlyvisible --all --pid "$pid" \
+        --name "^${title//./\\.}\$" | head -n 1)
+    [ -n "$window" ] || fail "no window titled \"$title\" showed"
+}
+
+# A game that has ended lingers as a zombie until reap collects it.
+game_ended() {
+    local state
+    state=$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null)
+    [ -z "$state" ] || [ "$state" = Z ]
+}
+
+game_running() { ! game_ended; }
+
+# reap: collects the ended game, its exit status in $status.
+reap() {
+    wait "$pid"
+    status=$?
+    pid=
+}
+
+# stop_game: ends the game, if one is running, with SIGKILL.
+stop_game() {
+    [ -n "$pid" ] || return 0
+    kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    pid=
+}
+
+# press KEY...: types KEYs (xdotool names) into the focused game window.
+press() {
+    timeout 10 xdotool windowfocus --sync "$window" || fail "cannot focus the game window"
+    xdotool key --delay 50 "$@"
+}
+
+# click LEFT TOP: a left click at that pixel of the game window.
+click() {
+    xdotool mousemove --window "$window" --sync "$1" "$2" click 1
+    # Moved off again, so that no hover highlight stays in a screenshot.
+    xdotool mousemove --window "$window" --sync 500 650
+}
+
+# grab NAME [GEOMETRY]: saves the window, or the part GEOMETRY of it, as
+# $work/NAME.png and prints the file's path.
+grab() {
+    local file=$work/$1.png
+    import -window "$window" ${2:+-crop "$2"} +repage "$file" 2>/dev/null || return 1
+    echo "$file"
+}
+
+same_picture() { compare -metric AE "$1" "$2" null: 2>/dev/null; }
+
+# looks_like FILE GEOMETRY: that part of the window looks as it did in FILE.
+looks_like() {
+    local now
+    now=$(grab now "$2") && same_picture "$1" "$now"
+}
+
+# share_of COLOUR FILE: the share of FILE's pixels that are exactly COLOUR, 0 to 1.
+share_of() {
+    convert "$2" -fill black +opaque "$1" -fill white -opaque "$1" -colorspace gray -format '%[fx:mean]' info:
+}
+
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# ball_place: the centre of the ball, as LEFT,TOP in the window; nothing when
+# no ball shows in the court (it may be behind a player).
+ball_place() {
+    local file box
+    file=$(grab court "$court") || return 1
+    box=$(convert "$file" -fill black +opaque white -format '%@' info: 2>/dev/null)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    ((BASH_REMATCH[1] > 0)) || return 0
+    echo "$((court_left + BASH_REMATCH[3] + BASH_REMATCH[1] / 2)),$((court_top + BASH_REMATCH[4] + BASH_REMATCH[2] / 2))"
+}
+
+ball_at() { [ "$(ball_place)" = "$1" ]; }
+
+ball_moved_from() {
+    local now
+    now=$(ball_place) && [ -n "$now" ] && [ "$now" != "$1" ]
+}
+
+# court_stays_still SECONDS: nothing moves in the lower court for SECONDS.
+court_stays_still() {
+    local before
+    before=$(grab lower_court_before "$lower_court") || return 1
+    holds_for "$1" looks_like "$before" "$lower_court"
+}
+
+# The announcer box shows: most of its place is its dark green, with yellow
+# text on it.
+ann_shown() {
+    local file
+    file=$(grab ann "$ann_box") || return 1
+    above "$(share_of 'rgb(0,64,0)' "$file")" 0.5 && above "$(share_of 'rgb(255,255,0)' "$file")" 0
+}
+
+ann_hidden() {
+    local file
+    file=$(grab ann "$ann_box") || return 1
+    ! above "$(share_of 'rgb(0,64,0)' "$file")" 0
+}
+
+# caption_width: how wide the text of the timeout label is, in pixels. The
+# label centres "(ESC) Resume" (in timeout) and the longer "(ESC) Timeout"
+# (running) on its black box.
+caption_width() {
+    local file box
+    file=$(grab caption "$timeout_label") || return 1
+    box=$(convert "$file" -colorspace gray -threshold 50% -format '%@' info: 2>/dev/null)
+    echo "${box%%x*}"
+}
+
+caption_wider_than() {
+    local width
+    width=$(caption_width) && [ -n "$width" ] && ((width > $1))
+}
+
+# settings_hold BYTES: the settings file holds exactly BYTES.
+settings_hold() { cmp -s <(printf '%s' "$1") "$folder/settings" 2>/dev/null; }
+
+bytes_of() { od -An -c "$1" 2>&1 | tr -s ' \n' ' '; }
+
+expect_settings() {
+    settings_hold "$1" || fail "the settings file should hold '$(printf '%s' "$1" | od -An -c | tr -s ' \n' ' ')'" \
+        "but holds '$(bytes_of "$folder/settings")'"
+}
+
+# answer_quit_prompt [ANSWER]: presses End, waits for the quit prompt and
+# answers it: ANSWER typed over the "Y" it offers, or the "Y" as it is.
+answer_quit_prompt() {
+    local prompt
+    press End
+    prompt=$(timeout 10 xdotool search --sync --onlyvisible --all --pid "$pid" --name '^Exit The Game$' | head -n 1)
+    [ -n "$prompt" ] || fail "no quit prompt titled \"Exit The Game\" showed after End"
+    timeout 10 xdotool windowfocus --sync "$prompt" || fail "cannot focus the quit prompt"
+    if [ $# -gt 0 ]; then
+        xdotool key ctrl+a
+        xdotool type "$1"
+    fi
+    xdotool key Return
+}
+
+# talk_on_without_intro: with the game in timeout after its first resume,
+# types "Y" into the talking-and-music box; the next resume turns the cues on
+# and, the intro being spent, plays at once.
+talk_on_without_intro() {
+    click "${snd_centre[@]}"
+    xdotool key ctrl+a
+    xdotool type Y
+}
+
+# The wave files launched so far, one a line, in the order of launch.
+cues() { [ -f "$cue_log" ] && awk '{ print $NF }' "$cue_log"; }
+
+cue_count() { cues | wc -l; }
+
+cues_at_least() { (($(cue_count) >= $1)); }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# In a game folder that cannot be written, End and Enter still end the game;
+# it says on stderr that the settings were not saved, and the file stays.
+source "$(dirname "$0")/lib.sh"
+
+kept=$'N,200,20,150,N\r\n'
+new_folder "$kept"
+chmod a-w "$folder/settings" "$folder"
+
+# Permissions do not stop root, so as root the game runs as nobody. That user
+# needs to reach the game and the X server: a copy of the game and of the
+# server's cookie in the test's own folder.
+as_game_user=()
+if (($(id -u) == 0)); then
+    chmod 755 "$work"
+    cp "$game" "$work/fronton"
+    game=$work/fronton
+    cp "${XAUTHORITY:?xvfb-run sets XAUTHORITY}" "$work/xauthority"
+    chmod 644 "$work/xauthority"
+    export XAUTHORITY=$work/xauthority HOME=$work
+    as_game_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+if "${as_game_user[@]}" test -w "$folder/settings"; then
+    fail "the game's user can still write the settings file: the test proves nothing"
+fi
+
+start_game "${as_game_user[@]}"
+wait_for 10 ball_at 188,567 || fail "the game did not show its court"
+
+step "End and Enter end the game all the same"
+answer_quit_prompt
+wait_for 5 game_ended || fail "the game still runs 5 s after End and Enter"
+reap
+
+step "stderr says the settings were not saved, and the file is as it was"
+grep -q 'not saved' "$errors" || fail "stderr does not say the settings were not saved"
+expect_settings "$kept"
