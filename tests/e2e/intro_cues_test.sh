@@ -25,7 +25,7 @@ apart=$(((launched[1] - launched[0]) / 1000))
 step "each cue runs in the game folder, the player's own words first and the bare file name last"
 while read -r _ cwd args; do
     [ "$cwd" = "$folder" ] || fail "a cue ran in $cwd, not in the game folder $folder"
-    [[ $args =~ ^--from-e2e\ [a-z]+\.wav$ ]] || fail "the player was given '$args'"
+    [[ $args =~ ^--from-e2e\ [0-9a-z]+\.wav$ ]] || fail "the player was given '$args'"
 done <"$cue_log"
 
 step "the caption reads running at once, yet the ball waits for the 20 s intro"

@@ -8,8 +8,8 @@
 set -uo pipefail
 export LC_ALL=C QT_QPA_PLATFORM=xcb
 
-game=${FRONTON_GAME:?FRONTON_GAME must name the game binary}
-close_window=${FRONTON_E2E_CLOSE_WINDOW:?FRONTON_E2E_CLOSE_WINDOW must name the e2e_close_window helper}
+game=$(readlink -f "${FRONTON_GAME:?FRONTON_GAME must name the game binary}")
+close_window=$(readlink -f "${FRONTON_E2E_CLOSE_WINDOW:?FRONTON_E2E_CLOSE_WINDOW must name the e2e_close_window helper}")
 stand_in_player=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/stand_in_player
 
 for tool in xdotool xwininfo import convert compare; do
@@ -237,11 +237,12 @@ caption_wider_than() {
 # settings_hold BYTES: the settings file holds exactly BYTES.
 settings_hold() { cmp -s <(printf '%s' "$1") "$folder/settings" 2>/dev/null; }
 
-bytes_of() { od -An -c "$1" 2>&1 | tr -s ' \n' ' '; }
+# spelled: the bytes of stdin one character at a time, \r and \n shown as such.
+spelled() { od -An -c | tr -s ' \n' ' '; }
 
 expect_settings() {
-    settings_hold "$1" || fail "the settings file should hold '$(printf '%s' "$1" | od -An -c | tr -s ' \n' ' ')'" \
-        "but holds '$(bytes_of "$folder/settings")'"
+    settings_hold "$1" ||
+        fail "the settings file should hold '$(printf '%s' "$1" | spelled)' but holds '$(spelled <"$folder/settings")'"
 }
 
 # answer_quit_prompt [ANSWER]: presses End, waits for the quit prompt and

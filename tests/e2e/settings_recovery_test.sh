@@ -19,7 +19,7 @@ for case in "${cases[@]}"; do
         step "no settings file"
         new_folder
     else
-        step "a settings file holding '$(printf '%s' "$given" | od -An -c | tr -s ' \n' ' ')'"
+        step "a settings file holding '$(printf '%s' "$given" | spelled)'"
         new_folder "$given"
     fi
     start_game
