@@ -62,15 +62,15 @@ void requireRecovered(const GameRig& rig) {
     require(rig.platform.files.at(settingsFileName) == defaultFile, "the recovery wrote a file of another shape");
 }
 
-void requireInTimeout(GameRig& rig) {
+bool isYes(const std::string& flag) { return flag == "Y" || flag == "y"; }
+
+void requireInTimeout(const GameRig& rig) {
     require(rig.window.text(Control::timeout) == "(ESC) Resume", "start-up did not end in timeout");
     require(!rig.window.timerEnabled(), "the tick timer runs after start-up");
     require(rig.m.started == 0 && rig.platform.cues.empty(), "start-up played or resumed");
     require(rig.game.tickDepth == 0 && rig.window.at(Control::pelota).moves == 0, "a tick ran during start-up");
-    require(rig.m.talk == (rig.window.text(Control::snd) == "Y" || rig.window.text(Control::snd) == "y"),
-            "talk does not follow its box");
-    require(rig.m.autoplay == (rig.window.text(Control::play) == "Y" || rig.window.text(Control::play) == "y"),
-            "autoplay does not follow its box");
+    require(rig.m.talk == isYes(rig.window.text(Control::snd)), "talk does not follow its box");
+    require(rig.m.autoplay == isYes(rig.window.text(Control::play)), "autoplay does not follow its box");
 }
 
 // Starts the game on these bytes and gives the box texts it ended with.
