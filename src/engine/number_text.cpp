@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <system_error>
 
 namespace {
 
@@ -24,6 +26,11 @@ bool isDecimal(std::string_view text) {
     return digits > 0 && points <= 1;
 }
 
+bool hasNonZeroWholePart(std::string_view digits) {
+    const auto whole = digits.substr(0, digits.find('.'));
+    return whole.find_first_not_of('0') != std::string_view::npos;
+}
+
 }  // namespace
 
 std::optional<double> parseNumber(std::string_view text) {
@@ -32,7 +39,10 @@ std::optional<double> parseNumber(std::string_view text) {
     const bool negative = text.front() == '-';
     if (text.front() == '+' || negative) text.remove_prefix(1);
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    // Too many digits for a double: a whole part that isn't zero is huge, and
+    // the speed rule clamps it; otherwise it is too small to tell from zero.
+    if (result.ec == std::errc::result_out_of_range) value = hasNonZeroWholePart(text) ? HUGE_VAL : 0;
     return negative ? -value : value;
 }
 

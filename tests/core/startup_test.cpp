@@ -82,6 +82,15 @@ INSTANTIATE_TEST_SUITE_P(PlayerSpeed, SpeedRule,
                                          SpeedCase{"251", 250, "250"}, SpeedCase{"-200", 150, "150"},
                                          SpeedCase{" 200 ", 200, " 200 "}));
 
+TEST(SpeedRule, ClampsANumberWithMoreDigitsThanADoubleHolds) {
+    GameRig rig;
+    rig.load();
+    rig.window.setText(Control::mn, std::string(400, '9'));
+    rig.game.ptbegin();
+    EXPECT_EQ(rig.m.manspeed, 250);
+    EXPECT_EQ(rig.window.text(Control::mn), "250");
+}
+
 // Outside start-up a box that holds no number must not stop the game.
 TEST(SpeedRule, KeepsTheSpeedInForceWhenALaterBoxHoldsNoNumber) {
     GameRig rig;
