@@ -66,13 +66,13 @@ TEST(SoundPlayer, IsChosenFromTheOverrideOrThePath) {
     }
 }
 
-// The player runs detached in the game's working directory, no shell between,
-// with the wave file's bare name last.
-TEST(SoundPlayer, RunsInTheWorkingDirectoryWithTheBareFileNameLast) {
-    QTemporaryDir folder;
+// Launches one cue through a recording stand-in player named by
+// FRONTON_PLAYER (with `arguments` after it) from inside `folder`, and returns
+// what the stand-in saw: its working directory and its arguments.
+QByteArray launchThroughRecorder(const QTemporaryDir& folder, const QByteArray& arguments) {
     const QString recorder = folder.filePath("recorder");
     makeProgram(recorder, "#!/bin/sh\necho \"$PWD|$*\" > cue.log.part && mv cue.log.part cue.log\n");
-    const ScopedVariable player("FRONTON_PLAYER", (recorder + " --quiet 'x y'").toLocal8Bit());
+    const ScopedVariable player("FRONTON_PLAYER", recorder.toLocal8Bit() + " " + arguments);
     const QString previous = QDir::currentPath();
     QDir::setCurrent(folder.path());
     {
@@ -82,10 +82,28 @@ TEST(SoundPlayer, RunsInTheWorkingDirectoryWithTheBareFileNameLast) {
     }
     const bool recorded = QTest::qWaitFor([&] { return QFile::exists(folder.filePath("cue.log")); }, 10000);
     QDir::setCurrent(previous);
-    ASSERT_TRUE(recorded);
     QFile log(folder.filePath("cue.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(log.readAll().trimmed(), (QDir(folder.path()).canonicalPath() + "|--quiet 'x y' jaialai.wav").toLocal8Bit());
+    if (!recorded || !log.open(QIODevice::ReadOnly)) return "(the player never ran)";
+    return log.readAll().trimmed();
+}
+
+// The player runs detached in the game's working directory, no shell between,
+// with the wave file's bare name last.
+TEST(SoundPlayer, RunsInTheWorkingDirectoryWithTheBareFileNameLast) {
+    QTemporaryDir folder;
+    EXPECT_EQ(launchThroughRecorder(folder, "--quiet 'x y'"),
+              (QDir(folder.path()).canonicalPath() + "|--quiet 'x y' jaialai.wav").toLocal8Bit());
+}
+
+// Shell syntax in the override is only more words for the one program.
+TEST(SoundPlayer, ShellSyntaxInTheOverrideRunsNothingElse) {
+    QTemporaryDir folder;
+    EXPECT_EQ(launchThroughRecorder(folder, "; touch semicolon && touch and $(touch substituted) `touch tick`"),
+              (QDir(folder.path()).canonicalPath() +
+               "|; touch semicolon && touch and $(touch substituted) `touch tick` jaialai.wav")
+                  .toLocal8Bit());
+    for (const char* name : {"semicolon", "and", "substituted)", "substituted", "tick`", "tick"})
+        EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name;
 }
 
 }  // namespace
