@@ -21,6 +21,7 @@
 #include "process_usage.h"
 #include "report.h"
 #include "tick_log.h"
+#include "tick_timer_watch.h"
 #include "timed_window.h"
 
 namespace {
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
     FormWindow window;
     TickLog log;
     TimedWindow timedWindow(window, log);
+    const TickTimerWatch tickTimerWatch(log);
     QtPlatform platform(window);
     Form1 form(timedWindow, platform);
     window.attach(form);

@@ -15,14 +15,14 @@ void TickLog::add(Usage& usage, const Stamp& from, const Stamp& to) {
     usage.cpu += to.cpu - from.cpu;
 }
 
-void TickLog::ballDrawn() {
+void TickLog::tickStarted() {
     if (!recording_) return;
-    const Stamp drawn = now();
-    if (lastDraw_) {
-        intervals_.push_back(drawn.wall - lastDraw_->wall);
-        add(ticking_, *lastDraw_, drawn);
+    const Stamp started = now();
+    if (lastTick_) {
+        intervals_.push_back(started.wall - lastTick_->wall);
+        add(ticking_, *lastTick_, started);
     }
-    lastDraw_ = drawn;
+    lastTick_ = started;
 }
 
 void TickLog::announcerShown() {
@@ -38,6 +38,6 @@ void TickLog::announcerHidden() {
 
 void TickLog::setRecording(bool on) {
     recording_ = on;
-    lastDraw_.reset();
+    lastTick_.reset();
     announcerShownAt_.reset();
 }

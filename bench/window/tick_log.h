@@ -11,21 +11,22 @@ struct Usage {
     double load() const { return wall > 0 ? cpu / wall : 0; }
 };
 
-// What the bench learns from the calls the game makes on its window. A tick
-// that goes on playing draws the ball, so the time between two ball draws is
+// What the bench learns while the game plays: when each tick starts, and from
+// the calls the game makes on its window, when a pause ends and when the
+// announcer box shows and hides. The time from one tick's start to the next is
 // one tick interval, unless a pause ended between them: no tick starts inside
 // a catch pause or the announcer's wait, so such a span is no interval.
 class TickLog {
 public:
-    void ballDrawn();
-    void pauseEnded() { lastDraw_.reset(); }
+    void tickStarted();
+    void pauseEnded() { lastTick_.reset(); }
     void announcerShown();
     void announcerHidden();
 
-    // Off, nothing is noted, and the next draw starts afresh.
+    // Off, nothing is noted, and the next tick starts afresh.
     void setRecording(bool on);
 
-    // Seconds between consecutive ball draws with no pause between.
+    // Seconds between consecutive tick starts with no pause between.
     const std::vector<double>& intervals() const { return intervals_; }
     // The CPU spent over those intervals.
     const Usage& ticking() const { return ticking_; }
@@ -41,7 +42,7 @@ private:
     static void add(Usage& usage, const Stamp& from, const Stamp& to);
 
     bool recording_ = false;
-    std::optional<Stamp> lastDraw_;
+    std::optional<Stamp> lastTick_;
     std::optional<Stamp> announcerShownAt_;
     std::vector<double> intervals_;
     Usage ticking_;

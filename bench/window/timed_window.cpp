@@ -7,9 +7,3 @@ void TimedWindow::setVisible(Control c, bool visible) {
     if (c == Control::man3 && !visible) log_.pauseEnded();
     if (c == Control::ann) visible ? log_.announcerShown() : log_.announcerHidden();
 }
-
-// Noted once the ball's move has been handed to the window.
-void TimedWindow::move(Control c, double left, double top) {
-    real_.move(c, left, top);
-    if (c == Control::pelota) log_.ballDrawn();
-}
