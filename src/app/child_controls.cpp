@@ -16,10 +16,10 @@ Qt::Alignment horizontal(layout::Align align) {
     return align == layout::Align::centre ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
-void applyColours(QWidget& widget, const layout::ControlSpec& spec) {
+void applyColours(QWidget& widget, const layout::ControlLayout& entry) {
     QPalette palette = widget.palette();
-    if (spec.textColour) palette.setColor(QPalette::Text, toColour(*spec.textColour));
-    if (spec.background) palette.setColor(QPalette::Base, toColour(*spec.background));
+    if (entry.textColour) palette.setColor(QPalette::Text, toColour(*entry.textColour));
+    if (entry.background) palette.setColor(QPalette::Base, toColour(*entry.background));
     widget.setPalette(palette);
 }
 
@@ -27,45 +27,45 @@ void applyColours(QWidget& widget, const layout::ControlSpec& spec) {
 QString toDisplayed(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 QString fromDisplayed(QString text) { return text.replace(QChar('\n'), QStringLiteral("\r\n")); }
 
-QWidget* createTextBox(const layout::ControlSpec& spec, QWidget* parent) {
-    if (spec.multiLine) {
+QWidget* createTextBox(const layout::ControlLayout& entry, QWidget* parent) {
+    if (entry.multiLine) {
         auto* box = new QTextEdit(parent);
         box->setReadOnly(true);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         QTextOption everyLine = box->document()->defaultTextOption();
-        everyLine.setAlignment(horizontal(spec.align));
+        everyLine.setAlignment(horizontal(entry.align));
         box->document()->setDefaultTextOption(everyLine);
         return box;
     }
     auto* box = new QLineEdit(parent);
-    box->setAlignment(horizontal(spec.align) | Qt::AlignVCenter);
+    box->setAlignment(horizontal(entry.align) | Qt::AlignVCenter);
     return box;
 }
 
-QWidget* createPictureBox(const layout::ControlSpec& spec, QWidget* parent) {
-    const layout::Rgb plain = spec.background.value_or(layout::black);
-    return new PictureBox(QPixmap(QString::fromUtf8(spec.picture)), toColour(plain), parent);
+QWidget* createPictureBox(const layout::ControlLayout& entry, QWidget* parent) {
+    const layout::Rgb plain = entry.background.value_or(layout::black);
+    return new PictureBox(QPixmap(QString::fromUtf8(entry.picture)), toColour(plain), parent);
 }
 
-QWidget* createWidget(const layout::ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
-    case layout::Kind::textBox: return createTextBox(spec, parent);
+QWidget* createWidget(const layout::ControlLayout& entry, QWidget* parent) {
+    switch (entry.kind) {
+    case layout::Kind::textBox: return createTextBox(entry, parent);
     case layout::Kind::pushButton: return new QPushButton(parent);
-    default: return createPictureBox(spec, parent);
+    default: return createPictureBox(entry, parent);
     }
 }
 
 }  // namespace
 
-QWidget* createChildControl(const layout::ControlSpec& spec, QWidget* parent) {
-    QWidget* widget = createWidget(spec, parent);
-    widget->setObjectName(QString::fromUtf8(spec.name));
-    widget->setGeometry(pixelRect(spec.place));
-    widget->setFont(uiFont(spec.font));
-    applyColours(*widget, spec);
-    setChildText(*widget, QString::fromUtf8(spec.text));
-    widget->setVisible(spec.visibleAtStart);
+QWidget* createChildControl(const layout::ControlLayout& entry, QWidget* parent) {
+    QWidget* widget = createWidget(entry, parent);
+    widget->setObjectName(QString::fromUtf8(entry.name));
+    widget->setGeometry(pixelRect(entry.place));
+    widget->setFont(uiFont(entry.font));
+    applyColours(*widget, entry);
+    setChildText(*widget, QString::fromUtf8(entry.text));
+    widget->setVisible(entry.visibleAtStart);
     return widget;
 }
 

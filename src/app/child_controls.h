@@ -7,7 +7,7 @@
 class QWidget;
 
 // The child windows of the layout: text boxes, push buttons and picture boxes.
-QWidget* createChildControl(const layout::ControlSpec& spec, QWidget* parent);
+QWidget* createChildControl(const layout::ControlLayout& entry, QWidget* parent);
 
 // A text box's text or a button's caption; a picture box has none.
 QString childText(const QWidget& widget);

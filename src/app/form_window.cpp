@@ -61,13 +61,13 @@ void FormWindow::attach(Form1& form) { form_ = &form; }
 
 // Children are created bottom of the stack first: a later sibling lies on top.
 void FormWindow::buildControls() {
-    for (auto spec = layout::controls.rbegin(); spec != layout::controls.rend(); ++spec) {
-        const Control c = spec->control;
-        if (!layout::isChildWindow(spec->kind)) {
-            painted_[indexOf(c)].emplace(*spec);
+    for (auto entry = layout::controls.rbegin(); entry != layout::controls.rend(); ++entry) {
+        const Control c = entry->control;
+        if (!layout::isChildWindow(entry->kind)) {
+            painted_[indexOf(c)].emplace(*entry);
             continue;
         }
-        QWidget* child = createChildControl(*spec, this);
+        QWidget* child = createChildControl(*entry, this);
         children_[indexOf(c)] = child;
         if (auto* button = qobject_cast<QPushButton*>(child))
             connect(button, &QPushButton::clicked, this, [this, c] { clicked(c); });
@@ -75,13 +75,13 @@ void FormWindow::buildControls() {
 }
 
 void FormWindow::setInitialFocus() {
-    std::vector<const layout::ControlSpec*> chain;
-    for (const auto& spec : layout::controls)
-        if (spec.tabIndex >= 0) chain.push_back(&spec);
-    std::ranges::sort(chain, {}, &layout::ControlSpec::tabIndex);
+    std::vector<const layout::ControlLayout*> chain;
+    for (const auto& entry : layout::controls)
+        if (entry.tabIndex >= 0) chain.push_back(&entry);
+    std::ranges::sort(chain, {}, &layout::ControlLayout::tabIndex);
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(childWidget(chain[i - 1]->control), childWidget(chain[i]->control));
-    const auto first = std::ranges::find_if(chain, &layout::ControlSpec::visibleAtStart);
+    const auto first = std::ranges::find_if(chain, &layout::ControlLayout::visibleAtStart);
     if (first != chain.end()) childWidget((*first)->control)->setFocus();
 }
 
@@ -178,7 +178,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 // A click goes to the topmost painted item under the pointer, as the stack shows it.
 std::optional<Control> FormWindow::paintedItemAt(QPoint point) const {
     for (const auto& item : painted_)
-        if (item && item->visible && item->rect.contains(point)) return item->spec->control;
+        if (item && item->visible && item->rect.contains(point)) return item->entry->control;
     return std::nullopt;
 }
 

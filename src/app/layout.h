@@ -35,7 +35,7 @@ struct Pixels {
 
 inline constexpr Font defaultFont{8.25, false};
 
-struct ControlSpec {
+struct ControlLayout {
     Control control;
     std::string_view name;
     Kind kind;
@@ -60,7 +60,7 @@ inline constexpr Rgb red{255, 0, 0};
 
 // Child-window controls first, then the painted items; within each layer the
 // first one lies on top. The order is that of the Control enum.
-inline constexpr std::array<ControlSpec, controlCount> controls{{
+inline constexpr std::array<ControlLayout, controlCount> controls{{
     {.control = Control::ann, .name = "ann", .kind = Kind::textBox,
      .place = {4920, 3840, 4815, 1815}, .text = "Announcer Says:",
      .font = {12, true}, .textColour = Rgb{255, 255, 0}, .background = Rgb{0, 64, 0},
@@ -143,7 +143,7 @@ constexpr bool inControlOrder() {
 }
 static_assert(inControlOrder(), "the layout table must follow the Control enum");
 
-constexpr const ControlSpec& spec(Control c) { return controls[static_cast<std::size_t>(c)]; }
+constexpr const ControlLayout& entry(Control c) { return controls[static_cast<std::size_t>(c)]; }
 
 constexpr bool isChildWindow(Kind kind) {
     return kind == Kind::textBox || kind == Kind::pushButton || kind == Kind::pictureBox;

@@ -8,25 +8,25 @@ namespace {
 
 // A label's box is fixed: its text wraps at the box's width and is cut at its edges.
 void paintLabel(QPainter& painter, const PaintedItem& item) {
-    const layout::ControlSpec& spec = *item.spec;
-    if (spec.background) painter.fillRect(item.rect, toColour(*spec.background));
-    painter.setFont(uiFont(spec.font));
-    painter.setPen(toColour(spec.textColour.value_or(layout::black)));
-    const Qt::Alignment across = spec.align == layout::Align::centre ? Qt::AlignHCenter : Qt::AlignLeft;
+    const layout::ControlLayout& entry = *item.entry;
+    if (entry.background) painter.fillRect(item.rect, toColour(*entry.background));
+    painter.setFont(uiFont(entry.font));
+    painter.setPen(toColour(entry.textColour.value_or(layout::black)));
+    const Qt::Alignment across = entry.align == layout::Align::centre ? Qt::AlignHCenter : Qt::AlignLeft;
     painter.drawText(item.rect, static_cast<int>(across | Qt::AlignTop) | Qt::TextWordWrap, item.caption);
 }
 
 void paintImage(QPainter& painter, const PaintedItem& item) {
     if (item.picture.isNull())
-        painter.fillRect(item.rect, toColour(item.spec->background.value_or(layout::black)));
+        painter.fillRect(item.rect, toColour(item.entry->background.value_or(layout::black)));
     else
         painter.drawPixmap(item.rect.topLeft(), item.picture);
 }
 
 // A filled circle with a one-pixel outline; nothing outside the circle.
 void paintBall(QPainter& painter, const PaintedItem& item) {
-    painter.setPen(toColour(item.spec->textColour.value_or(layout::black)));
-    painter.setBrush(toColour(item.spec->background.value_or(layout::white)));
+    painter.setPen(toColour(item.entry->textColour.value_or(layout::black)));
+    painter.setBrush(toColour(item.entry->background.value_or(layout::white)));
     // With a one-pixel pen the outline covers one pixel more than the rectangle.
     painter.drawEllipse(item.rect.left() + layout::ballInset, item.rect.top(),
                         layout::ballDiameter - 1, layout::ballDiameter - 1);
@@ -34,17 +34,17 @@ void paintBall(QPainter& painter, const PaintedItem& item) {
 
 }  // namespace
 
-PaintedItem::PaintedItem(const layout::ControlSpec& controlSpec)
-    : spec(&controlSpec),
-      rect(pixelRect(controlSpec.place)),
-      caption(QString::fromUtf8(controlSpec.text)),
-      visible(controlSpec.visibleAtStart),
-      picture(controlSpec.picture.empty() ? QPixmap() : QPixmap(QString::fromUtf8(controlSpec.picture))) {}
+PaintedItem::PaintedItem(const layout::ControlLayout& layoutEntry)
+    : entry(&layoutEntry),
+      rect(pixelRect(layoutEntry.place)),
+      caption(QString::fromUtf8(layoutEntry.text)),
+      visible(layoutEntry.visibleAtStart),
+      picture(layoutEntry.picture.empty() ? QPixmap() : QPixmap(QString::fromUtf8(layoutEntry.picture))) {}
 
 void PaintedItem::paint(QPainter& painter) const {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    switch (spec->kind) {
+    switch (entry->kind) {
     case layout::Kind::label: paintLabel(painter, *this); break;
     case layout::Kind::image: paintImage(painter, *this); break;
     default: paintBall(painter, *this); break;

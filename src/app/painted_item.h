@@ -11,11 +11,11 @@ class QPainter;
 // A label, the image or the ball: drawn by the window itself on its surface,
 // beneath every child window.
 struct PaintedItem {
-    explicit PaintedItem(const layout::ControlSpec& spec);
+    explicit PaintedItem(const layout::ControlLayout& entry);
 
     void paint(QPainter& painter) const;
 
-    const layout::ControlSpec* spec;
+    const layout::ControlLayout* entry;
     QRect rect;
     QString caption;
     bool visible;

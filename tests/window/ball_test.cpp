@@ -28,7 +28,7 @@ const Move moves[] = {
 TEST(LogicalUnits, MoveTurnsThemIntoPixels) {
     FormWindow window;
     for (const Move& move : moves) {
-        SCOPED_TRACE(std::string(layout::spec(move.control).name));
+        SCOPED_TRACE(std::string(layout::entry(move.control).name));
         const QSize size = window.pixelPlace(move.control).size();
         window.move(move.control, move.left, move.top);
         EXPECT_EQ(window.pixelPlace(move.control), QRect(move.pixels, size));

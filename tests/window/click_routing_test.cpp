@@ -21,7 +21,7 @@ TEST_F(Clicks, OnTheTimeoutLabelToggleTimeout) {
 TEST_F(Clicks, OnOtherLabelsDoNothing) {
     for (Control label : {Control::Label4, Control::speed1, Control::Label1, Control::Label5}) {
         click(label);
-        EXPECT_EQ(caption(), "(ESC) Resume") << layout::spec(label).name;
+        EXPECT_EQ(caption(), "(ESC) Resume") << layout::entry(label).name;
     }
 }
 

@@ -38,7 +38,7 @@ protected:
 // focus: a sprite and a button that ignore arrows, boxes that use them.
 TEST_F(KeyPreview, EveryKeyDownReachesTheGameOnceWhateverHasTheFocus) {
     for (Control focused : {Control::Man, Control::mn, Control::play, Control::web, Control::score1}) {
-        SCOPED_TRACE(std::string(layout::spec(focused).name));
+        SCOPED_TRACE(std::string(layout::entry(focused).name));
         focus(focused);
         const double before = form.m.manx;
         QTest::keyClick(native(), Qt::Key_Left);

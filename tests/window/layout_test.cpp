@@ -54,7 +54,7 @@ TEST(WindowLayout, EveryControlStandsInPlaceWithItsTextAndVisibility) {
     ASSERT_EQ(placedControls.size(), static_cast<std::size_t>(controlCount));
     const FormWindow window;
     for (const Placed& placed : placedControls) {
-        SCOPED_TRACE(std::string(layout::spec(placed.control).name));
+        SCOPED_TRACE(std::string(layout::entry(placed.control).name));
         EXPECT_EQ(window.pixelPlace(placed.control), placed.pixels);
         EXPECT_EQ(window.text(placed.control), placed.text);
         EXPECT_EQ(window.isVisible(placed.control), placed.visibleAtStart);
@@ -118,7 +118,7 @@ TEST_F(Startup, TabFollowsTheTabIndexes) {
     for (Control next : order) {
         QTest::keyClick(native(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), window.childWidget(next))
-            << "expected " << layout::spec(next).name;
+            << "expected " << layout::entry(next).name;
     }
 }
 

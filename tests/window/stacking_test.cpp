@@ -28,8 +28,8 @@ QWidget* controlAt(FormWindow& window, QPoint point) {
 TEST(Stacking, ChildWindowsLieInTableOrder) {
     FormWindow window;
     for (const Overlap& overlap : childOverlaps) {
-        SCOPED_TRACE(std::string(layout::spec(overlap.upper).name) + " over " +
-                     std::string(layout::spec(overlap.lower).name));
+        SCOPED_TRACE(std::string(layout::entry(overlap.upper).name) + " over " +
+                     std::string(layout::entry(overlap.lower).name));
         window.setVisible(overlap.upper, true);
         window.setVisible(overlap.lower, true);
         window.move(overlap.upper, 3000, 9000);
@@ -70,12 +70,12 @@ TEST(Stacking, RulesPictureCoversLabelsButNotChildWindows) {
     for (Control covered : {Control::timeout, Control::Label4, Control::speed1, Control::pelota}) {
         const QRect place = window.pixelPlace(covered);
         EXPECT_EQ(shown.copy(place), picture.convertToFormat(shown.format()).copy(place.translated(-rules.topLeft())))
-            << layout::spec(covered).name;
+            << layout::entry(covered).name;
     }
     for (Control onTop : {Control::mn, Control::web, Control::Instructions, Control::man2}) {
         // Inside the rounded corners that the style lets the surface show through.
         const QRect place = window.pixelPlace(onTop).adjusted(3, 3, -3, -3);
-        EXPECT_EQ(shown.copy(place), hidden.copy(place)) << layout::spec(onTop).name;
+        EXPECT_EQ(shown.copy(place), hidden.copy(place)) << layout::entry(onTop).name;
     }
 }
 
