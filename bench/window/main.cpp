@@ -15,6 +15,7 @@
 
 #include "app/form_window.h"
 #include "app/qt_platform.h"
+#include "app/x11_frames.h"
 #include "engine/court.h"
 #include "engine/form1.h"
 #include "first_frame.h"
@@ -82,6 +83,7 @@ Usage usageOver(double seconds) {
 int main(int argc, char** argv) {
     const double mainEntered = bootClock();
     const double processStarted = processStartOnBootClock();
+    sendFramesWithRequests();  // as the game's main() does
     QApplication app(argc, argv);
     const double span = runningSpan(argc, argv);
     const QTemporaryDir folder;
