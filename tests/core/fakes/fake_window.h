@@ -29,10 +29,7 @@ public:
     void setTimerEnabled(bool enabled) override { timer = enabled; }
     void setKeyPreview(bool on) override { keyPreview = on; }
     void show() override { shown = true; }
-    void showAndActivate() override {
-        shown = true;
-        ++activations;
-    }
+    void showAndActivate() override { shown = true; }
 
     ControlState& at(Control c) { return controls[static_cast<std::size_t>(c)]; }
     const ControlState& at(Control c) const { return controls[static_cast<std::size_t>(c)]; }
@@ -43,5 +40,4 @@ public:
     bool keyPreview = false;
     std::vector<std::string> announcements;  // every text put in ann, in order
     bool shown = false;
-    int activations = 0;
 };
