@@ -20,7 +20,7 @@ void BM_AutoplayMatch(benchmark::State& state) {
             rig.runTicks(std::numeric_limits<int>::max());
         } catch (const ProgramEnded&) {
         }
-        ticks = rig.window.at(Control::pelota).moves;
+        ticks = rig.window.at(Control::ball).moves;
         matchSeconds = rig.platform.elapsed();
     }
     state.counters["ball_draws"] = ticks;

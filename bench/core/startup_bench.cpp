@@ -9,7 +9,7 @@ void BM_Ptbegin(benchmark::State& state) {
     GameRig rig;
     rig.loadQuietAndResume();
     for (auto _ : state) {
-        rig.game.ptbegin();
+        rig.game.startPoint();
         benchmark::DoNotOptimize(rig.m);
     }
 }
@@ -23,11 +23,11 @@ void BM_StartupWithSettingsFile(benchmark::State& state) {
     for (auto _ : state) {
         // Start-up toggles the timeout label; from the same caption every
         // time it always takes the same way, into timeout.
-        rig.window.at(Control::timeout).text = "(ESC) Timeout";
-        rig.game.form_load();
+        rig.window.at(Control::timeoutLabel).text = "(ESC) Timeout";
+        rig.game.startUp();
         benchmark::DoNotOptimize(rig.m);
     }
-    if (rig.window.text(Control::timeout) != "(ESC) Resume" || rig.platform.pumps != 0)
+    if (rig.window.text(Control::timeoutLabel) != "(ESC) Resume" || rig.platform.pumps != 0)
         state.SkipWithError("start-up did not end in timeout at once");
 }
 BENCHMARK(BM_StartupWithSettingsFile);

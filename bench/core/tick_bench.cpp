@@ -8,11 +8,11 @@ namespace {
 void startRally(GameRig& rig) {
     rig.loadQuietAndResume();
     rig.m.turn = 0;
-    rig.m.manx = 5000, rig.m.many = 9000;
-    rig.m.yspeed = 5;
+    rig.m.playerX = 5000, rig.m.playerY = 9000;
+    rig.m.ySpeed = 5;
 }
 
-bool pointScored(const GameRig& rig) { return rig.m.pts1 + rig.m.pts2 != 0; }
+bool pointScored(const GameRig& rig) { return rig.m.playerPoints + rig.m.computerPoints != 0; }
 
 // Mid-court, player 1 far behind the ball, the computer chasing it but not on
 // turn: the ball flies one step and both players move, nothing else.
@@ -23,8 +23,8 @@ void BM_FlightTick(benchmark::State& state) {
     for (auto _ : state) {
         // The tick moves the ball and the computer; put them back so that
         // every tick is the same mid-court flight.
-        m.ballx = 9000, m.bally = 9000, m.xdir = 1, m.ydir = 1;
-        m.compx = 11000, m.compy = 8000;
+        m.ballX = 9000, m.ballY = 9000, m.xDirection = 1, m.yDirection = 1;
+        m.computerX = 11000, m.computerY = 8000;
         rig.game.timerExpired();
         benchmark::DoNotOptimize(m);
     }
@@ -40,17 +40,17 @@ void BM_CatchTick(benchmark::State& state) {
     GameRig rig;
     startRally(rig);
     MatchState& m = rig.m;
-    const int posesBefore = rig.window.at(Control::man3).moves;
+    const int posesBefore = rig.window.at(Control::playerCatchPose).moves;
     for (auto _ : state) {
-        m.ballx = m.manx + 100 + m.ballspeed, m.bally = m.many, m.xdir = -1, m.ydir = 1;
-        m.yspeed = 5;
-        m.compx = 11000, m.compy = 8000;
+        m.ballX = m.playerX + 100 + m.ballSpeed, m.ballY = m.playerY, m.xDirection = -1, m.yDirection = 1;
+        m.ySpeed = 5;
+        m.computerX = 11000, m.computerY = 8000;
         rig.game.timerExpired();
         benchmark::DoNotOptimize(m);
     }
     const auto iterations = static_cast<long>(state.iterations());
     if (pointScored(rig) || rig.platform.pumps != iterations ||
-        rig.window.at(Control::man3).moves - posesBefore != iterations)
+        rig.window.at(Control::playerCatchPose).moves - posesBefore != iterations)
         state.SkipWithError("not exactly one catch per tick");
 }
 BENCHMARK(BM_CatchTick);

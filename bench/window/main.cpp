@@ -13,11 +13,11 @@
 #include <cstring>
 #include <fstream>
 
-#include "app/form_window.h"
+#include "app/game_window.h"
 #include "app/qt_platform.h"
 #include "app/x11_frames.h"
 #include "engine/court.h"
-#include "engine/form1.h"
+#include "engine/game.h"
 #include "first_frame.h"
 #include "process_usage.h"
 #include "report.h"
@@ -93,17 +93,17 @@ int main(int argc, char** argv) {
     }
 
     // Put together as the game's own main() does, with the log listening in.
-    FormWindow window;
+    GameWindow window;
     TickLog log;
     TimedWindow timedWindow(window, log);
     const TickTimerWatch tickTimerWatch(log);
     QtPlatform platform(window);
-    Form1 form(timedWindow, platform);
+    Game form(timedWindow, platform);
     window.attach(form);
 
     QEventLoop firstFrameLoop;
     const FirstFrame firstFrame(window, [&] { firstFrameLoop.quit(); });
-    form.form_load();
+    form.startUp();
     if (!firstFrame.paintedAt()) {
         QTimer::singleShot(std::chrono::seconds(10), &firstFrameLoop, &QEventLoop::quit);
         firstFrameLoop.exec();
@@ -117,19 +117,19 @@ int main(int argc, char** argv) {
 
     // Play, as after Escape.
     log.setRecording(true);
-    form.timeout_click();
+    form.toggleTimeout();
     const auto playStart = std::chrono::steady_clock::now();
     runEventLoopFor(span);
 
     // A ball below the wood line ends the rally at the next tick, whichever
     // way it flies, and the announcer's wait follows.
-    form.m.bally = court::woodLine + 1000;
+    form.m.ballY = court::woodLine + 1000;
     runEventLoopFor(announcerSpan);
     figures.runningSeconds = Seconds(std::chrono::steady_clock::now() - playStart).count();
     log.setRecording(false);
 
     // Timeout, as after Escape again: the timer is off and nothing happens.
-    form.timeout_click();
+    form.toggleTimeout();
     figures.timeout = usageOver(timeoutSpan);
 
     figures.tickIntervals = log.intervals();

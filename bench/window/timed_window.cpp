@@ -4,6 +4,6 @@
 // for the length of its wait.
 void TimedWindow::setVisible(Control c, bool visible) {
     real_.setVisible(c, visible);
-    if (c == Control::man3 && !visible) log_.pauseEnded();
-    if (c == Control::ann) visible ? log_.announcerShown() : log_.announcerHidden();
+    if (c == Control::playerCatchPose && !visible) log_.pauseEnded();
+    if (c == Control::announcerBox) visible ? log_.announcerShown() : log_.announcerHidden();
 }

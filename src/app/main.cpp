@@ -1,10 +1,10 @@
 #include <QApplication>
 
 #include "app/command_line.h"
-#include "app/form_window.h"
+#include "app/game_window.h"
 #include "app/qt_platform.h"
 #include "app/x11_frames.h"
-#include "engine/form1.h"
+#include "engine/game.h"
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("fronton"));
@@ -13,10 +13,10 @@ int main(int argc, char** argv) {
     sendFramesWithRequests();
 
     QApplication app(argc, argv);
-    FormWindow window;
+    GameWindow window;
     QtPlatform platform(window);
-    Form1 form(window, platform);
+    Game form(window, platform);
     window.attach(form);
-    form.form_load();
+    form.startUp();
     return QApplication::exec();
 }

@@ -1,29 +1,29 @@
 #include <iostream>
 
 #include "control/settings_fields.h"
-#include "engine/form1.h"
+#include "engine/game.h"
 
-// Each field passes through msg on its way into its box.
-void Form1::readSettings() {
+// Each field passes through the message text on its way into its box.
+void Game::readSettings() {
     const auto bytes = p.readFile(settingsFileName);
     if (!bytes) throw StartupFailure{};
     const auto fields = readSettingsFields(*bytes);
     if (!fields) throw StartupFailure{};
     for (std::size_t i = 0; i < settingsBoxes.size(); ++i) {
-        m.msg = (*fields)[i];
-        w.setText(settingsBoxes[i], m.msg);
+        m.message = (*fields)[i];
+        w.setText(settingsBoxes[i], m.message);
     }
 }
 
 // Puts the default line in the file and the defaults in all five boxes. When
 // even the default file cannot be written, the game still starts with the
 // defaults.
-void Form1::recoverSettings() {
+void Game::recoverSettings() {
     p.writeFile(settingsFileName, settingsLine(defaultSettings));
     for (std::size_t i = 0; i < settingsBoxes.size(); ++i) w.setText(settingsBoxes[i], defaultSettings[i]);
 }
 
-void Form1::writeSettings() {
+void Game::writeSettings() {
     SettingsTexts texts;
     for (std::size_t i = 0; i < settingsBoxes.size(); ++i) texts[i] = w.text(settingsBoxes[i]);
     if (!p.writeFile(settingsFileName, settingsLine(texts)))

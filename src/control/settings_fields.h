@@ -12,8 +12,8 @@
 using SettingsTexts = std::array<std::string, 5>;
 
 inline constexpr char settingsFileName[] = "settings";
-inline constexpr std::array<Control, 5> settingsBoxes{Control::snd, Control::mn, Control::cs,
-                                                      Control::speed, Control::play};
+inline constexpr std::array<Control, 5> settingsBoxes{Control::talkingBox, Control::playerSpeedBox, Control::computerSpeedBox,
+                                                      Control::ballSpeedBox, Control::autoplayBox};
 inline const SettingsTexts defaultSettings{"Y", "150", "10", "100", "N"};
 
 // The first five fields, or nothing when the bytes hold fewer.

@@ -1,5 +1,5 @@
 #include "control/donation_address.h"
-#include "engine/form1.h"
+#include "engine/game.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ std::string donation::address() {
 }
 
 // Whether a browser opened is not the game's concern.
-void Form1::web_click() { p.openAddress(donation::address()); }
+void Game::donateClicked() { p.openAddress(donation::address()); }
 
 // Play goes on and the focus stays where it is.
-void Form1::instructions_click() { w.setVisible(Control::ins, !w.isVisible(Control::ins)); }
+void Game::instructionsClicked() { w.setVisible(Control::rulesPicture, !w.isVisible(Control::rulesPicture)); }

@@ -1,4 +1,4 @@
-#include "engine/form1.h"
+#include "engine/game.h"
 
 namespace {
 // The caption of the timeout label is the record of the state.
@@ -7,24 +7,24 @@ const std::string captionInTimeout = "(ESC) Resume";
 }  // namespace
 
 // Pauses or resumes, taking the edited settings into play either way.
-void Form1::timeout_click() {
+void Game::toggleTimeout() {
     applySpeedRules();
     readFlags();
-    if (w.text(Control::timeout) == captionRunning) {
-        w.setText(Control::timeout, captionInTimeout);
+    if (w.text(Control::timeoutLabel) == captionRunning) {
+        w.setText(Control::timeoutLabel, captionInTimeout);
         w.showAndActivate();
-        w.setFocus(Control::Man);
+        w.setFocus(Control::playerSprite);
     } else {
-        w.setText(Control::timeout, captionRunning);
+        w.setText(Control::timeoutLabel, captionRunning);
         w.showAndActivate();
-        if (m.talk == 1 && m.started == 0) {
+        if (m.talking == 1 && m.started == 0) {
             playCue("jaialai.wav");
             playCue("allright.wav");
             pause(100);
         }
         m.started = 1;
         // Away from a settings box, so that game keys do not also edit it.
-        w.setFocus(Control::Man);
+        w.setFocus(Control::playerSprite);
     }
     // Relative to the timer's own state: toggles nested in the intro wait
     // still leave caption and timer agreeing once they have all returned.

@@ -1,17 +1,21 @@
 #pragma once
 
-// The window's controls, named as the game names them. Timer1 is not a control
-// here: the window interface has its own calls for the tick timer.
+// The window's controls. The tick timer is not one: the window interface has
+// its own calls for it.
 enum class Control {
     // child-window controls, top of the stack first
-    ann, play, Instructions, web, snd, mn, cs, speed, man4, man3, man2, score2, score1, Man,
+    announcerBox, autoplayBox, instructionsButton, donateButton,
+    talkingBox, playerSpeedBox, computerSpeedBox, ballSpeedBox,
+    computerCatchPose, playerCatchPose, computerSprite,
+    computerScoreBox, playerScoreBox, playerSprite,
     // painted items, top of the stack first
-    Label5, ins, Label4, Label3, cspeed, timeout, speed1, Label2, Label1, pelota,
+    autoplayLabel, rulesPicture, talkingLabel, playerSpeedLabel, computerSpeedLabel,
+    timeoutLabel, ballSpeedLabel, computerScoreLabel, playerScoreLabel, ball,
 };
 
-inline constexpr int controlCount = static_cast<int>(Control::pelota) + 1;
+inline constexpr int controlCount = static_cast<int>(Control::ball) + 1;
 
-// Virtual-key codes that Form_KeyDown understands.
+// Virtual-key codes that keyDown understands.
 namespace key {
 inline constexpr int Escape = 27;
 inline constexpr int Space = 32;

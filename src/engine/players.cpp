@@ -2,79 +2,79 @@
 #include <cmath>
 
 #include "engine/court.h"
-#include "engine/form1.h"
+#include "engine/game.h"
 
-// Keys change the match state only; Man moves at the next players' section,
+// Keys change the match state only; the player's sprite moves at the next players' section,
 // so keys pressed in timeout show when play resumes.
-void Form1::Form_KeyDown(int keyCode, int /*shift*/) {
-    m.swing = 0;  // only Space leaves it set
+void Game::keyDown(int keyCode, int /*shift*/) {
+    m.throwUp = 0;  // only Space leaves it set
     switch (keyCode) {
-    case key::Left: m.manx = std::max(m.manx - m.manspeed, court::areaLeft); break;
-    case key::Up: m.many = std::max(m.many - m.manspeed, court::areaTop); break;
-    case key::Right: m.manx = std::min(m.manx + m.manspeed, court::areaRight); break;
-    case key::Down: m.many = std::min(m.many + m.manspeed, court::areaBottom); break;
-    case key::Escape: timeout_click(); break;
-    case key::Space: m.swing = 1; break;
-    case key::End: theend1(); break;
+    case key::Left: m.playerX = std::max(m.playerX - m.playerSpeed, court::areaLeft); break;
+    case key::Up: m.playerY = std::max(m.playerY - m.playerSpeed, court::areaTop); break;
+    case key::Right: m.playerX = std::min(m.playerX + m.playerSpeed, court::areaRight); break;
+    case key::Down: m.playerY = std::min(m.playerY + m.playerSpeed, court::areaBottom); break;
+    case key::Escape: toggleTimeout(); break;
+    case key::Space: m.throwUp = 1; break;
+    case key::End: askToQuit(); break;
     default: break;
     }
 }
 
 // Step 6 of the tick. True when a side caught and threw the ball.
-bool Form1::playersSection() {
+bool Game::playersSection() {
     if (m.autoplay == 1) {
         autoplayMoves();
-        m.swing = draw(2) == 0 ? 1 : 0;
+        m.throwUp = randomStep(2) == 0 ? 1 : 0;
     }
-    w.move(Control::Man, m.manx, m.many);
-    if (m.turn == 0 && inCatchWindow(m.manx, m.many)) {
-        showCatchPose(Control::man3, m.manx, m.many);
-        pauser();
+    w.move(Control::playerSprite, m.playerX, m.playerY);
+    if (m.turn == 0 && inCatchWindow(m.playerX, m.playerY)) {
+        showCatchPose(Control::playerCatchPose, m.playerX, m.playerY);
+        timedPause();
         throwBall();
-        m.ydir = m.swing == 1 ? -1 : 1;  // read after the pause: Space during it counts
+        m.yDirection = m.throwUp == 1 ? -1 : 1;  // read after the pause: Space during it counts
         return true;
     }
 
     computerMoves();
-    w.move(Control::man2, m.compx, m.compy);
-    if (m.turn == 1 && inCatchWindow(m.compx, m.compy)) {
-        showCatchPose(Control::man4, m.compx, m.compy);
-        pauser();
+    w.move(Control::computerSprite, m.computerX, m.computerY);
+    if (m.turn == 1 && inCatchWindow(m.computerX, m.computerY)) {
+        showCatchPose(Control::computerCatchPose, m.computerX, m.computerY);
+        timedPause();
         throwBall();
-        m.ydir = draw(2) == 0 ? -1 : 1;
+        m.yDirection = randomStep(2) == 0 ? -1 : 1;
         return true;
     }
     return false;
 }
 
 // Each test runs on the values the previous one left, with a fresh step.
-void Form1::autoplayMoves() {
-    if (m.ballx < m.manx) m.manx = std::max(m.manx - (draw(15) + 1), court::areaLeft);
-    if (m.ballx > m.manx) m.manx = std::min(m.manx + (draw(15) + 1), court::autoplayRight);
-    if (m.bally > m.many) m.many = std::min(m.many + (draw(15) + 1), court::areaBottom);
-    if (m.bally < m.many) m.many = std::max(m.many - (draw(15) + 1), court::areaTop);
+void Game::autoplayMoves() {
+    if (m.ballX < m.playerX) m.playerX = std::max(m.playerX - (randomStep(15) + 1), court::areaLeft);
+    if (m.ballX > m.playerX) m.playerX = std::min(m.playerX + (randomStep(15) + 1), court::autoplayRight);
+    if (m.ballY > m.playerY) m.playerY = std::min(m.playerY + (randomStep(15) + 1), court::areaBottom);
+    if (m.ballY < m.playerY) m.playerY = std::max(m.playerY - (randomStep(15) + 1), court::areaTop);
 }
 
-void Form1::computerMoves() {
-    const double step = m.compspeed;
-    if (m.ballx < m.compx) m.compx = std::max(m.compx - step, court::areaLeft);
-    if (m.ballx > m.compx) m.compx = std::min(m.compx + step, court::areaRight);
-    if (m.bally > m.compy) m.compy = std::min(m.compy + step, court::areaBottom);
-    if (m.bally < m.compy) m.compy = std::max(m.compy - step, court::areaTop);
+void Game::computerMoves() {
+    const double step = m.computerSpeed;
+    if (m.ballX < m.computerX) m.computerX = std::max(m.computerX - step, court::areaLeft);
+    if (m.ballX > m.computerX) m.computerX = std::min(m.computerX + step, court::areaRight);
+    if (m.ballY > m.computerY) m.computerY = std::min(m.computerY + step, court::areaBottom);
+    if (m.ballY < m.computerY) m.computerY = std::max(m.computerY - step, court::areaTop);
 }
 
-bool Form1::inCatchWindow(double left, double top) const {
-    return std::abs(m.ballx - left) < court::catchAcross && std::abs(m.bally - top) < court::catchUpDown;
+bool Game::inCatchWindow(double left, double top) const {
+    return std::abs(m.ballX - left) < court::catchAcross && std::abs(m.ballY - top) < court::catchUpDown;
 }
 
-void Form1::showCatchPose(Control pose, double left, double top) {
+void Game::showCatchPose(Control pose, double left, double top) {
     w.setVisible(pose, true);
     w.move(pose, left, top);
 }
 
 // Back toward the front wall; the caller chooses up or down.
-void Form1::throwBall() {
-    m.xdir = 1;
-    m.yspeed = draw(15) + 1;
-    m.ballx += m.ballspeed;
+void Game::throwBall() {
+    m.xDirection = 1;
+    m.ySpeed = randomStep(15) + 1;
+    m.ballX += m.ballSpeed;
 }

@@ -1,14 +1,14 @@
-#include "engine/form1.h"
+#include "engine/game.h"
 #include "engine/number_text.h"
 
 // The speeds are always taken in this order: player, computer, ball.
-void Form1::applySpeedRules() {
-    speedRule(Control::mn, speeds::player, m.manspeed);
-    speedRule(Control::cs, speeds::computer, m.compspeed);
-    speedRule(Control::speed, speeds::ball, m.ballspeed);
+void Game::applySpeedRules() {
+    speedRule(Control::playerSpeedBox, speeds::player, m.playerSpeed);
+    speedRule(Control::computerSpeedBox, speeds::computer, m.computerSpeed);
+    speedRule(Control::ballSpeedBox, speeds::ball, m.ballSpeed);
 }
 
-void Form1::speedRule(Control box, SpeedBounds bounds, double& variable) {
+void Game::speedRule(Control box, SpeedBounds bounds, double& variable) {
     const auto typed = parseNumber(w.text(box));
     if (!typed) {
         if (startupTrapArmed) throw StartupFailure{};
@@ -28,10 +28,10 @@ void Form1::speedRule(Control box, SpeedBounds bounds, double& variable) {
 }
 
 // Exactly "Y" or "y": no trimming, so "Y " and "yes" are off.
-int Form1::flagRule(const std::string& text) { return text == "Y" || text == "y" ? 1 : 0; }
+int Game::flagRule(const std::string& text) { return text == "Y" || text == "y" ? 1 : 0; }
 
-void Form1::readFlags() {
-    m.sndtext = w.text(Control::snd);
-    m.talk = flagRule(m.sndtext);
-    m.autoplay = flagRule(w.text(Control::play));
+void Game::readFlags() {
+    m.talkingText = w.text(Control::talkingBox);
+    m.talking = flagRule(m.talkingText);
+    m.autoplay = flagRule(w.text(Control::autoplayBox));
 }

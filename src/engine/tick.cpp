@@ -1,5 +1,5 @@
 #include "engine/court.h"
-#include "engine/form1.h"
+#include "engine/game.h"
 
 namespace {
 
@@ -19,88 +19,88 @@ private:
 
 // Timer expiries that fall inside a running tick, waits included, start no
 // nested tick.
-void Form1::timerExpired() {
-    if (tickDepth == 0) Timer1_Timer();
+void Game::timerExpired() {
+    if (tickDepth == 0) tick();
 }
 
-void Form1::Timer1_Timer() {
+void Game::tick() {
     const TickScope scope(tickDepth);
-    m.ballx += m.xdir * m.ballspeed;
-    m.bally += m.ydir * m.yspeed;
-    m.hitmsg.clear();
+    m.ballX += m.xDirection * m.ballSpeed;
+    m.ballY += m.yDirection * m.ySpeed;
+    m.hitText.clear();
 
-    if (m.xdir == 1 && m.ballx > court::frontWall) {
+    if (m.xDirection == 1 && m.ballX > court::frontWall) {
         p.beep();
-        check();
-        if (m.ballx > court::frontWall) frontWallRebound();  // not after a pad hit
-    } else if (m.xdir == -1 && m.ballx < court::backLine) {
+        frontAndBackRules();
+        if (m.ballX > court::frontWall) frontWallRebound();  // not after a pad hit
+    } else if (m.xDirection == -1 && m.ballX < court::backLine) {
         p.beep();
-        check();  // no rebound at the back: the ball flies on
+        frontAndBackRules();  // no rebound at the back: the ball flies on
     }
 
     // A catch throws the ball and sends the tick back to the rally tests.
     do {
         if (rallyEnded()) return;
-        w.move(Control::pelota, m.ballx, m.bally);
+        w.move(Control::ball, m.ballX, m.ballY);
     } while (playersSection());
 }
 
-void Form1::frontWallRebound() {
-    m.ballx = court::frontWall;
-    m.yspeed = draw(15) + 1;
-    m.xdir = -1;
-    m.ydir = draw(2) == 0 ? -1 : 1;
+void Game::frontWallRebound() {
+    m.ballX = court::frontWall;
+    m.ySpeed = randomStep(15) + 1;
+    m.xDirection = -1;
+    m.yDirection = randomStep(2) == 0 ? -1 : 1;
 }
 
 // The rally-ending tests; true when one of them has awarded a point.
-bool Form1::rallyEnded() {
-    const bool towardWall = m.xdir == 1;
-    if (m.bally < court::screenLine) {
-        m.hitmsg = "Hit Screen - ";
+bool Game::rallyEnded() {
+    const bool towardWall = m.xDirection == 1;
+    if (m.ballY < court::screenLine) {
+        m.hitText = "Hit Screen - ";
         if (!towardWall) m.turn = m.turn == 0 ? 1 : 0;  // the thrower answers for it
-    } else if (m.bally > court::woodLine) {
-        m.hitmsg = towardWall ? "Hit Wood - " : "Carom Scores - ";
+    } else if (m.ballY > court::woodLine) {
+        m.hitText = towardWall ? "Hit Wood - " : "Carom Scores - ";
     } else {
         return false;
     }
-    score();
+    awardPoint();
     return true;
 }
 
-void Form1::check() {
-    if (m.xdir == 1) {
-        if (m.bally > court::padBottom || m.bally < court::padTop) {
-            m.hitmsg = "Hit Pad - ";
-            score();
+void Game::frontAndBackRules() {
+    if (m.xDirection == 1) {
+        if (m.ballY > court::padBottom || m.ballY < court::padTop) {
+            m.hitText = "Hit Pad - ";
+            awardPoint();
             m.turn = m.turn == 0 ? 1 : 0;
         }
         // Without a pad hit the side that must catch is now on turn; with one
         // the two passes cancel and the point's winner serves.
         m.turn = m.turn == 0 ? 1 : 0;
     }
-    if (m.xdir == -1) {
-        if (m.ballx < m.manx && m.turn == 0) {
-            m.hitmsg = "Missed Ball --- ";
-            score();
+    if (m.xDirection == -1) {
+        if (m.ballX < m.playerX && m.turn == 0) {
+            m.hitText = "Missed Ball --- ";
+            awardPoint();
         }
-        if (m.ballx < m.compx && m.turn == 1) {
-            m.hitmsg = "Missed Ball --- ";
-            score();
+        if (m.ballX < m.computerX && m.turn == 1) {
+            m.hitText = "Missed Ball --- ";
+            awardPoint();
         }
     }
 }
 
 // The point goes against the side on turn; its winner serves the next one.
-void Form1::score() {
+void Game::awardPoint() {
     const bool computerWins = m.turn == 0;
-    int& points = computerWins ? m.pts2 : m.pts1;
+    int& points = computerWins ? m.computerPoints : m.playerPoints;
     ++points;
-    m.ptwav = computerWins ? "point2.wav" : "point1.wav";
-    m.scorewav = " " + std::to_string(points);
-    ptsound();  // the match's last point ends the program in here
+    m.pointCue = computerWins ? "point2.wav" : "point1.wav";
+    m.scoreCue = " " + std::to_string(points);
+    endOfPointCalls();  // the match's last point ends the program in here
     const std::string result = computerWins ? "Point for Computer" : "Point for Player 1";
-    m.msg = announcerText(m.hitmsg + result + "\r\n" + m.boardmsg);
+    m.message = announcerText(m.hitText + result + "\r\n" + m.boardText);
     announce();
     m.turn = computerWins ? 1 : 0;
-    ptbegin();
+    startPoint();
 }

@@ -24,7 +24,7 @@ public:
     virtual bool timerEnabled() const = 0;
     virtual void setTimerEnabled(bool enabled) = 0;
 
-    // With key preview on, every key-down reaches Form_KeyDown first.
+    // With key preview on, every key-down reaches keyDown first.
     virtual void setKeyPreview(bool on) = 0;
     virtual void show() = 0;
     virtual void showAndActivate() = 0;

@@ -1,16 +1,16 @@
-#include "engine/form1.h"
+#include "engine/game.h"
 
-std::string Form1::announcerText(const std::string& lines) { return "Announcer Says:\r\n\r\n" + lines; }
+std::string Game::announcerText(const std::string& lines) { return "Announcer Says:\r\n\r\n" + lines; }
 
 // Eight seconds, talking or not; keys and clicks still run meanwhile.
-void Form1::announce() {
-    w.setVisible(Control::ann, true);
-    w.setText(Control::ann, m.msg);
+void Game::announce() {
+    w.setVisible(Control::announcerBox, true);
+    w.setText(Control::announcerBox, m.message);
     pause(40);
-    w.setVisible(Control::ann, false);
+    w.setVisible(Control::announcerBox, false);
 }
 
 // Launched and forgotten; nothing at all while talking is off.
-void Form1::playCue(const std::string& wav) {
-    if (m.talk == 1) p.launchCue(wav);
+void Game::playCue(const std::string& wav) {
+    if (m.talking == 1) p.launchCue(wav);
 }

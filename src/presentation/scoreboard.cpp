@@ -1,4 +1,4 @@
-#include "engine/form1.h"
+#include "engine/game.h"
 
 namespace {
 
@@ -10,36 +10,36 @@ std::string scoreText(int points) {
 
 }  // namespace
 
-void Form1::scoreup() {
-    // boardmsg is the working text here; board empties it right after.
-    m.boardmsg = scoreText(m.pts1);
-    w.setText(Control::score1, m.boardmsg);
-    m.boardmsg = scoreText(m.pts2);
-    w.setText(Control::score2, m.boardmsg);
+void Game::showScores() {
+    // boardText is the working text here; updateScoreboard empties it right after.
+    m.boardText = scoreText(m.playerPoints);
+    w.setText(Control::playerScoreBox, m.boardText);
+    m.boardText = scoreText(m.computerPoints);
+    w.setText(Control::computerScoreBox, m.boardText);
     w.showAndActivate();
 }
 
 // The scoreboard and the game-point call, after every point that does not end
-// the match. The call's text is set whatever talk is; only cues and waits
+// the match. The call's text is set whatever the talking flag is; only cues and waits
 // depend on it.
-void Form1::board() {
-    scoreup();
-    m.boardmsg.clear();
-    if (m.talk == 1) pause(12);
-    if (m.pts1 == 20 && m.pts2 == 20) {
-        m.boardmsg = "THIS WILL BE PARTIDO GAME POINT";
+void Game::updateScoreboard() {
+    showScores();
+    m.boardText.clear();
+    if (m.talking == 1) pause(12);
+    if (m.playerPoints == 20 && m.computerPoints == 20) {
+        m.boardText = "THIS WILL BE PARTIDO GAME POINT";
         playCue("possible.wav");
-    } else if (m.pts1 == 20) {
+    } else if (m.playerPoints == 20) {
         gamePointCall("PLAYER 1", "1.wav");
-    } else if (m.pts2 == 20) {
+    } else if (m.computerPoints == 20) {
         gamePointCall("COMPUTER", "2.wav");
     }
 }
 
 // The side's cue sounds on while the announcer box shows.
-void Form1::gamePointCall(const std::string& side, const std::string& sideCue) {
-    m.boardmsg = "NOW IT'S POSSIBLE GAME\r\nPOINT FOR " + side;
-    if (m.talk == 1) {
+void Game::gamePointCall(const std::string& side, const std::string& sideCue) {
+    m.boardText = "NOW IT'S POSSIBLE GAME\r\nPOINT FOR " + side;
+    if (m.talking == 1) {
         playCue("possible.wav");
         pause(10);
         playCue(sideCue);

@@ -13,7 +13,7 @@ TEST(FirstResume, WithTalkPlaysBothIntroCuesTogetherThenWaits20Seconds) {
     rig.load();
     bool stillDuringIntro = false;
     rig.platform.at(10, [&] {
-        stillDuringIntro = rig.window.text(Control::timeout) == "(ESC) Timeout" && !rig.window.timerEnabled() &&
+        stillDuringIntro = rig.window.text(Control::timeoutLabel) == "(ESC) Timeout" && !rig.window.timerEnabled() &&
                            rig.m.started == 0;
     });
     rig.press(key::Escape);
@@ -22,7 +22,7 @@ TEST(FirstResume, WithTalkPlaysBothIntroCuesTogetherThenWaits20Seconds) {
     EXPECT_TRUE(stillDuringIntro);
     EXPECT_TRUE(rig.window.timerEnabled());
     EXPECT_EQ(rig.m.started, 1);
-    EXPECT_EQ(rig.window.focus, Control::Man);
+    EXPECT_EQ(rig.window.focus, Control::playerSprite);
 
     rig.press(key::Escape);  // pause
     rig.press(key::Escape);  // later resumes: no intro, no wait
@@ -33,14 +33,14 @@ TEST(FirstResume, WithTalkPlaysBothIntroCuesTogetherThenWaits20Seconds) {
 TEST(FirstResume, WithoutTalkPlaysAtOnceAndNeverBringsTheIntroLater) {
     GameRig rig;
     rig.load("N,150,10,100,N\r\n");
-    rig.game.timeout_click();
+    rig.game.toggleTimeout();
     EXPECT_TRUE(rig.window.timerEnabled());
     EXPECT_EQ(rig.m.started, 1);
     EXPECT_EQ(rig.platform.elapsed(), 0);
-    rig.window.setText(Control::snd, "Y");
-    rig.game.timeout_click();
-    rig.game.timeout_click();
-    EXPECT_EQ(rig.m.talk, 1);
+    rig.window.setText(Control::talkingBox, "Y");
+    rig.game.toggleTimeout();
+    rig.game.toggleTimeout();
+    EXPECT_EQ(rig.m.talking, 1);
     EXPECT_TRUE(rig.platform.cues.empty());
 }
 
@@ -53,12 +53,12 @@ TEST(FirstResume, ATimeoutInsideTheIntroWaitLeavesCaptionAndTimerAgreeing) {
     bool runningUnderResume = false;
     rig.platform.at(5, [&] { rig.press(key::Escape); });
     rig.platform.at(10, [&] {
-        runningUnderResume = rig.window.timerEnabled() && rig.window.text(Control::timeout) == "(ESC) Resume";
+        runningUnderResume = rig.window.timerEnabled() && rig.window.text(Control::timeoutLabel) == "(ESC) Resume";
     });
     rig.press(key::Escape);
     EXPECT_TRUE(runningUnderResume);
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
-    EXPECT_EQ(rig.window.text(Control::timeout), "(ESC) Resume");
+    EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
     EXPECT_FALSE(rig.window.timerEnabled());
 }
 
@@ -75,20 +75,20 @@ TEST(FirstResume, AResumeInsideTheIntroWaitPlaysTheIntroAgain) {
                                                    {6, "jaialai.wav"},
                                                    {6, "allright.wav"}}));
     EXPECT_NEAR(rig.platform.elapsed(), 26, 1e-9);
-    EXPECT_EQ(rig.window.text(Control::timeout), "(ESC) Timeout");
+    EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Timeout");
     EXPECT_TRUE(rig.window.timerEnabled());
 }
 
 TEST(Timeout, TakesEditedSettingsIntoPlay) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.window.setText(Control::speed, "500");
-    rig.window.setText(Control::play, "y");
-    rig.game.ptbegin();  // a point start re-reads the speeds, not the flags
-    EXPECT_EQ(rig.m.ballspeed, 200);
+    rig.window.setText(Control::ballSpeedBox, "500");
+    rig.window.setText(Control::autoplayBox, "y");
+    rig.game.startPoint();  // a point start re-reads the speeds, not the flags
+    EXPECT_EQ(rig.m.ballSpeed, 200);
     EXPECT_EQ(rig.m.autoplay, 0);
     rig.press(key::Escape);
-    EXPECT_EQ(rig.window.text(Control::speed), "200");
+    EXPECT_EQ(rig.window.text(Control::ballSpeedBox), "200");
     EXPECT_EQ(rig.m.autoplay, 1);
     EXPECT_FALSE(rig.window.timerEnabled());
 }
@@ -96,11 +96,11 @@ TEST(Timeout, TakesEditedSettingsIntoPlay) {
 TEST(Timeout, AClickOnTheLabelDoesWhatEscapeDoes) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.window.focus = Control::mn;
-    rig.game.timeout_click();
-    EXPECT_EQ(rig.window.text(Control::timeout), "(ESC) Resume");
+    rig.window.focus = Control::playerSpeedBox;
+    rig.game.toggleTimeout();
+    EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
     EXPECT_FALSE(rig.window.timerEnabled());
-    EXPECT_EQ(rig.window.focus, Control::Man);
+    EXPECT_EQ(rig.window.focus, Control::playerSprite);
 }
 
 struct QuitCase {
@@ -114,17 +114,17 @@ class QuitPrompt : public testing::TestWithParam<QuitCase> {};
 TEST_P(QuitPrompt, QuitsOnlyOnYOrElseRunsOneTick) {
     GameRig rig;
     rig.load();  // in timeout
-    rig.window.setText(Control::mn, "200");
+    rig.window.setText(Control::playerSpeedBox, "200");
     rig.platform.answers = {GetParam().answer};
     if (GetParam().quits) {
         EXPECT_THROW(rig.press(key::End), ProgramEnded);
         EXPECT_EQ(rig.settingsFile(), "Y,200,10,100,N\r\n");
     } else {
         rig.press(key::End);
-        EXPECT_EQ(rig.m.ballx, 2700 + 100);  // one flight step, also in timeout
-        EXPECT_EQ(rig.window.at(Control::pelota).left, 2800);
+        EXPECT_EQ(rig.m.ballX, 2700 + 100);  // one flight step, also in timeout
+        EXPECT_EQ(rig.window.at(Control::ball).left, 2800);
         EXPECT_FALSE(rig.window.timerEnabled());
-        EXPECT_EQ(rig.window.text(Control::timeout), "(ESC) Resume");
+        EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
         EXPECT_EQ(rig.settingsFile(), "Y,150,10,100,N\r\n");
     }
     EXPECT_EQ(rig.platform.promptsShown, (std::vector<std::string>{"Exit The Game|Want to Quit Y/N|Y"}));
@@ -143,14 +143,14 @@ INSTANTIATE_TEST_SUITE_P(Answers, QuitPrompt,
 TEST(Quit, FromInsideTheAnnouncersWaitEndsEverything) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.m.ballx = 8000, rig.m.bally = 11300, rig.m.ballspeed = 0, rig.m.yspeed = 0;
+    rig.m.ballX = 8000, rig.m.ballY = 11300, rig.m.ballSpeed = 0, rig.m.ySpeed = 0;
     const double start = rig.platform.elapsed();
     rig.platform.at(start + 3, [&] { rig.press(key::End); });
-    EXPECT_THROW(rig.game.Timer1_Timer(), ProgramEnded);
+    EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_NEAR(rig.platform.elapsed() - start, 3, 1e-9);
-    EXPECT_TRUE(rig.window.isVisible(Control::ann));
-    EXPECT_EQ(rig.m.turn, 0);      // score never got past announce
-    EXPECT_EQ(rig.m.ballx, 8000);  // nor to the next point's set-up
+    EXPECT_TRUE(rig.window.isVisible(Control::announcerBox));
+    EXPECT_EQ(rig.m.turn, 0);      // awardPoint never got past announce
+    EXPECT_EQ(rig.m.ballX, 8000);  // nor to the next point's set-up
     EXPECT_EQ(rig.settingsFile(), "N,150,10,100,N\r\n");
 }
 
@@ -166,18 +166,18 @@ TEST(Quit, DeclinedDuringAWaitRunsOneNestedTick) {
         rig.press(key::End);
     });
     rig.platform.at(2, [&] { depthInside = rig.game.tickDepth; });
-    rig.m.ballx = 8000, rig.m.bally = 11300, rig.m.ballspeed = 0, rig.m.yspeed = 0;
-    rig.game.Timer1_Timer();
+    rig.m.ballX = 8000, rig.m.ballY = 11300, rig.m.ballSpeed = 0, rig.m.ySpeed = 0;
+    rig.game.tick();
     EXPECT_EQ(depthInside, 2);
     EXPECT_EQ(rig.game.tickDepth, 0);
-    EXPECT_EQ(rig.m.pts2 + rig.m.pts1, 2);
+    EXPECT_EQ(rig.m.computerPoints + rig.m.playerPoints, 2);
     EXPECT_NEAR(rig.platform.elapsed(), 9, 1e-9);
 }
 
 TEST(Quit, ClosingTheWindowSavesTheSettingsAndEnds) {
     GameRig rig;
     rig.load();
-    rig.window.setText(Control::play, "y");
+    rig.window.setText(Control::autoplayBox, "y");
     EXPECT_THROW(rig.game.windowClosed(), ProgramEnded);
     EXPECT_EQ(rig.settingsFile(), "Y,150,10,100,y\r\n");
 }
@@ -186,14 +186,14 @@ TEST(Quit, ClosingTheWindowSavesTheSettingsAndEnds) {
 TEST(Quit, ATextWithACommaRoundTripsThroughTheFile) {
     GameRig first;
     first.load();
-    first.window.setText(Control::play, "N,Y");
+    first.window.setText(Control::autoplayBox, "N,Y");
     EXPECT_THROW(first.game.windowClosed(), ProgramEnded);
     EXPECT_EQ(first.settingsFile(), "Y,150,10,100,\"N,Y\"\r\n");
 
     GameRig next;
     next.load(first.settingsFile());
-    EXPECT_EQ(next.window.text(Control::play), "N,Y");
-    EXPECT_EQ(next.window.text(Control::speed), "100");
+    EXPECT_EQ(next.window.text(Control::autoplayBox), "N,Y");
+    EXPECT_EQ(next.window.text(Control::ballSpeedBox), "100");
     EXPECT_EQ(next.m.autoplay, 0);
 }
 
@@ -209,19 +209,19 @@ TEST(Quit, AReadOnlyFolderStillEndsTheProgram) {
 TEST(SideButtons, InstructionsShowAndHideThePictureAndNothingElse) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.window.focus = Control::mn;
-    rig.game.instructions_click();
-    EXPECT_TRUE(rig.window.isVisible(Control::ins));
-    rig.game.instructions_click();
-    EXPECT_FALSE(rig.window.isVisible(Control::ins));
+    rig.window.focus = Control::playerSpeedBox;
+    rig.game.instructionsClicked();
+    EXPECT_TRUE(rig.window.isVisible(Control::rulesPicture));
+    rig.game.instructionsClicked();
+    EXPECT_FALSE(rig.window.isVisible(Control::rulesPicture));
     EXPECT_TRUE(rig.window.timerEnabled());
-    EXPECT_EQ(rig.window.focus, Control::mn);
+    EXPECT_EQ(rig.window.focus, Control::playerSpeedBox);
 }
 
 TEST(SideButtons, DonateOpensTheDonationAddress) {
     GameRig rig;
     rig.load();
-    rig.game.web_click();
+    rig.game.donateClicked();
     EXPECT_EQ(rig.platform.addresses,
               (std::vector<std::string>{"https://www.example.org/xclick/business=donations%40example.org"
                                         "&undefined_quantity=1&return=https%3A//www.example.org/fronton"}));

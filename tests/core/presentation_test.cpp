@@ -12,8 +12,8 @@ using Cue = FakePlatform::Cue;
 // how long the whole presentation takes, and what the announcer says.
 struct PointCase {
     const char* name;
-    int talk;
-    int pts1, pts2;
+    int talking;
+    int playerPoints, computerPoints;
     int loser;  // the side on turn when the ball hits the wood
     std::vector<Cue> cues;  // seconds after the rally's end
     double seconds;         // until the next point is set up
@@ -27,15 +27,15 @@ class PointTimeline : public testing::TestWithParam<PointCase> {};
 TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
     const auto& c = GetParam();
     GameRig rig;
-    rig.load(c.talk ? "Y,150,10,100,N\r\n" : "N,150,10,100,N\r\n");
+    rig.load(c.talking ? "Y,150,10,100,N\r\n" : "N,150,10,100,N\r\n");
     rig.m.started = 1;  // no intro
-    rig.game.timeout_click();
+    rig.game.toggleTimeout();
     auto& m = rig.m;
-    m.pts1 = c.pts1, m.pts2 = c.pts2, m.turn = c.loser;
-    m.ballx = 8000, m.bally = 11300, m.xdir = 1, m.ballspeed = 0, m.yspeed = 0;
+    m.playerPoints = c.playerPoints, m.computerPoints = c.computerPoints, m.turn = c.loser;
+    m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
     const double start = rig.platform.elapsed();
 
-    rig.game.Timer1_Timer();
+    rig.game.tick();
 
     ASSERT_EQ(rig.platform.cues.size(), c.cues.size());
     for (std::size_t i = 0; i < c.cues.size(); ++i) {
@@ -44,7 +44,7 @@ TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
     }
     EXPECT_NEAR(rig.platform.elapsed() - start, c.seconds, 1e-9);
     EXPECT_EQ(rig.window.announcements.back(), c.announcement);
-    EXPECT_FALSE(rig.window.isVisible(Control::ann));
+    EXPECT_FALSE(rig.window.isVisible(Control::announcerBox));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,24 +92,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Scoreboard, ShowsBothScoresAsTwoDigits) {
     GameRig rig;
     rig.loadQuietAndResume();
-    for (const auto& [pts1, pts2, text1, text2] :
+    for (const auto& [playerPoints, computerPoints, text1, text2] :
          {std::tuple{0, 0, "01", "00"}, std::tuple{8, 9, "09", "09"}, std::tuple{9, 11, "10", "11"}}) {
-        rig.m.pts1 = pts1, rig.m.pts2 = pts2, rig.m.turn = 1;
-        rig.m.ballx = 8000, rig.m.bally = 11300, rig.m.xdir = 1, rig.m.ballspeed = 0;
-        rig.game.Timer1_Timer();
-        EXPECT_EQ(rig.window.text(Control::score1), text1);
-        EXPECT_EQ(rig.window.text(Control::score2), text2);
+        rig.m.playerPoints = playerPoints, rig.m.computerPoints = computerPoints, rig.m.turn = 1;
+        rig.m.ballX = 8000, rig.m.ballY = 11300, rig.m.xDirection = 1, rig.m.ballSpeed = 0;
+        rig.game.tick();
+        EXPECT_EQ(rig.window.text(Control::playerScoreBox), text1);
+        EXPECT_EQ(rig.window.text(Control::computerScoreBox), text2);
     }
 }
 
 struct WinCase {
     const char* name;
-    int talk;
+    int talking;
     int loser;
     std::vector<Cue> cues;
     double seconds;  // until the program ends
-    const char* score1;
-    const char* score2;
+    const char* playerScore;
+    const char* computerScore;
     std::string announcement;
 };
 
@@ -118,19 +118,19 @@ class MatchEnd : public testing::TestWithParam<WinCase> {};
 TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     const auto& c = GetParam();
     GameRig rig;
-    rig.load(c.talk ? "Y,200,10,100,N\r\n" : "N,200,10,100,N\r\n");
+    rig.load(c.talking ? "Y,200,10,100,N\r\n" : "N,200,10,100,N\r\n");
     rig.m.started = 1;
-    rig.game.timeout_click();
+    rig.game.toggleTimeout();
     auto& m = rig.m;
-    m.pts1 = 20, m.pts2 = 20, m.turn = c.loser;
-    rig.window.setText(Control::score1, "20");
-    rig.window.setText(Control::score2, "20");
-    m.ballx = 8000, m.bally = 11300, m.xdir = 1, m.ballspeed = 0, m.yspeed = 0;
+    m.playerPoints = 20, m.computerPoints = 20, m.turn = c.loser;
+    rig.window.setText(Control::playerScoreBox, "20");
+    rig.window.setText(Control::computerScoreBox, "20");
+    m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
     const double start = rig.platform.elapsed();
     bool annShown = false;
-    rig.platform.at(start + c.seconds - 1, [&] { annShown = rig.window.isVisible(Control::ann); });
+    rig.platform.at(start + c.seconds - 1, [&] { annShown = rig.window.isVisible(Control::announcerBox); });
 
-    EXPECT_THROW(rig.game.Timer1_Timer(), ProgramEnded);
+    EXPECT_THROW(rig.game.tick(), ProgramEnded);
 
     ASSERT_EQ(rig.platform.cues.size(), c.cues.size());
     for (std::size_t i = 0; i < c.cues.size(); ++i) {
@@ -140,9 +140,9 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     EXPECT_NEAR(rig.platform.elapsed() - start, c.seconds, 1e-9);
     EXPECT_TRUE(annShown);
     EXPECT_EQ(rig.window.announcements.back(), c.announcement);
-    EXPECT_EQ(rig.window.text(Control::score1), c.score1);
-    EXPECT_EQ(rig.window.text(Control::score2), c.score2);
-    EXPECT_EQ(rig.settingsFile(), c.talk ? "Y,200,10,100,N\r\n" : "N,200,10,100,N\r\n");
+    EXPECT_EQ(rig.window.text(Control::playerScoreBox), c.playerScore);
+    EXPECT_EQ(rig.window.text(Control::computerScoreBox), c.computerScore);
+    EXPECT_EQ(rig.settingsFile(), c.talking ? "Y,200,10,100,N\r\n" : "N,200,10,100,N\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(

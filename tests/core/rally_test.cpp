@@ -11,11 +11,11 @@ namespace {
 // vertical axis so that nobody catches.
 struct RallyCase {
     const char* name;
-    double ballx, bally;
-    int xdir, turn;
-    double manx, compx;
-    const char* hitmsg;  // "" when the ball stays in play
-    int pts1, pts2;
+    double ballX, ballY;
+    int xDirection, turn;
+    double playerX, computerX;
+    const char* hitText;  // "" when the ball stays in play
+    int playerPoints, computerPoints;
 };
 
 class RallyRules : public testing::TestWithParam<RallyCase> {
@@ -24,23 +24,23 @@ protected:
         rig.loadQuietAndResume();
         const auto& c = GetParam();
         auto& m = rig.m;
-        m.ballx = c.ballx, m.bally = c.bally, m.xdir = c.xdir, m.turn = c.turn;
-        m.manx = c.manx, m.compx = c.compx;
-        m.many = m.compy = c.bally < 8000 ? 10700 : 7100;
-        m.ballspeed = 0, m.yspeed = 0;
+        m.ballX = c.ballX, m.ballY = c.ballY, m.xDirection = c.xDirection, m.turn = c.turn;
+        m.playerX = c.playerX, m.computerX = c.computerX;
+        m.playerY = m.computerY = c.ballY < 8000 ? 10700 : 7100;
+        m.ballSpeed = 0, m.ySpeed = 0;
     }
     GameRig rig;
 };
 
 TEST_P(RallyRules, AwardThePointAgainstTheRightSide) {
     const auto& c = GetParam();
-    rig.game.Timer1_Timer();
-    EXPECT_EQ(rig.m.hitmsg, c.hitmsg);
-    EXPECT_EQ(rig.m.pts1, c.pts1);
-    EXPECT_EQ(rig.m.pts2, c.pts2);
-    if (std::string(c.hitmsg).empty()) return;
-    const bool playerWon = c.pts1 == 1;
-    EXPECT_EQ(rig.m.msg, std::string("Announcer Says:\r\n\r\n") + c.hitmsg +
+    rig.game.tick();
+    EXPECT_EQ(rig.m.hitText, c.hitText);
+    EXPECT_EQ(rig.m.playerPoints, c.playerPoints);
+    EXPECT_EQ(rig.m.computerPoints, c.computerPoints);
+    if (std::string(c.hitText).empty()) return;
+    const bool playerWon = c.playerPoints == 1;
+    EXPECT_EQ(rig.m.message, std::string("Announcer Says:\r\n\r\n") + c.hitText +
                              (playerWon ? "Point for Player 1" : "Point for Computer") + "\r\n");
     EXPECT_EQ(rig.m.turn, playerWon ? 0 : 1);  // the winner serves
 }
@@ -71,66 +71,66 @@ TEST(Serve, PassesToThePointsWinnerAtTheServersPlace) {
     rig.loadQuietAndResume();
     auto& m = rig.m;
     const auto woodTowardWall = [&] {
-        m.ballx = 8000, m.bally = 11300, m.xdir = 1, m.ballspeed = 0, m.yspeed = 0;
-        rig.game.Timer1_Timer();
+        m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+        rig.game.tick();
     };
     woodTowardWall();  // player 1 threw it
     EXPECT_EQ(m.turn, 1);
-    EXPECT_EQ(m.compx, 2200);
-    EXPECT_EQ(m.compy, 10500);
-    EXPECT_EQ(m.manx, 2000);
-    EXPECT_EQ(m.many, 9000);
+    EXPECT_EQ(m.computerX, 2200);
+    EXPECT_EQ(m.computerY, 10500);
+    EXPECT_EQ(m.playerX, 2000);
+    EXPECT_EQ(m.playerY, 9000);
     woodTowardWall();  // the computer threw it
     EXPECT_EQ(m.turn, 0);
-    EXPECT_EQ(m.manx, 2200);
-    EXPECT_EQ(m.many, 10500);
-    EXPECT_EQ(m.compx, 2000);
-    EXPECT_EQ(m.compy, 9000);
-    EXPECT_EQ(m.pts1, 1);
-    EXPECT_EQ(m.pts2, 1);
+    EXPECT_EQ(m.playerX, 2200);
+    EXPECT_EQ(m.playerY, 10500);
+    EXPECT_EQ(m.computerX, 2000);
+    EXPECT_EQ(m.computerY, 9000);
+    EXPECT_EQ(m.playerPoints, 1);
+    EXPECT_EQ(m.computerPoints, 1);
 }
 
 TEST(FrontWall, ReboundsFromExactlyTheWallAndPassesTheTurn) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.m.ballx = 14700, rig.m.bally = 8000, rig.m.ballspeed = 100, rig.m.yspeed = 0;
-    rig.platform.randoms = {0.99, 0.2};  // yspeed 15, then up
-    rig.game.Timer1_Timer();
+    rig.m.ballX = 14700, rig.m.ballY = 8000, rig.m.ballSpeed = 100, rig.m.ySpeed = 0;
+    rig.platform.randoms = {0.99, 0.2};  // ySpeed 15, then up
+    rig.game.tick();
     EXPECT_EQ(rig.platform.beeps, 1);
-    EXPECT_EQ(rig.m.ballx, 14775);
-    EXPECT_EQ(rig.m.xdir, -1);
-    EXPECT_EQ(rig.m.yspeed, 15);
-    EXPECT_EQ(rig.m.ydir, -1);
+    EXPECT_EQ(rig.m.ballX, 14775);
+    EXPECT_EQ(rig.m.xDirection, -1);
+    EXPECT_EQ(rig.m.ySpeed, 15);
+    EXPECT_EQ(rig.m.yDirection, -1);
     EXPECT_EQ(rig.m.turn, 1);
-    EXPECT_EQ(rig.window.at(Control::pelota).left, 14775);
+    EXPECT_EQ(rig.window.at(Control::ball).left, 14775);
 }
 
 TEST(BackLine, BeepsAndChecksOnEveryTickBehindItUntilTheMiss) {
     GameRig rig;
     rig.loadQuietAndResume();
     auto& m = rig.m;
-    m.manx = 0, m.many = 7100, m.ballx = 60, m.bally = 9000, m.xdir = -1, m.ballspeed = 25, m.yspeed = 0;
-    rig.game.Timer1_Timer();  // 35: not yet behind the line
-    rig.game.Timer1_Timer();  // 10
+    m.playerX = 0, m.playerY = 7100, m.ballX = 60, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 25, m.ySpeed = 0;
+    rig.game.tick();  // 35: not yet behind the line
+    rig.game.tick();  // 10
     EXPECT_EQ(rig.platform.beeps, 1);
-    EXPECT_EQ(m.pts2, 0);
-    rig.game.Timer1_Timer();  // -15: past player 1
+    EXPECT_EQ(m.computerPoints, 0);
+    rig.game.tick();  // -15: past player 1
     EXPECT_EQ(rig.platform.beeps, 2);
-    EXPECT_EQ(m.pts2, 1);
+    EXPECT_EQ(m.computerPoints, 1);
 }
 
-// A point awarded by check does not end the tick: the ball is drawn at the
+// A point awarded by frontAndBackRules does not end the tick: the ball is drawn at the
 // serve position and the players at their new places.
 TEST(PointOrder, APadHitDrawsTheNextPointInTheSameTick) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.m.ballx = 14800, rig.m.bally = 6000, rig.m.ballspeed = 0, rig.m.yspeed = 0;
-    rig.game.Timer1_Timer();
-    EXPECT_EQ(rig.m.pts2, 1);
-    EXPECT_EQ(rig.window.at(Control::pelota).left, 2700);
-    EXPECT_EQ(rig.window.at(Control::pelota).top, 10300);
-    EXPECT_EQ(rig.window.at(Control::man2).left, 2200 + 10);  // served from 2200, one step toward the ball
-    EXPECT_EQ(rig.m.xdir, 1);
+    rig.m.ballX = 14800, rig.m.ballY = 6000, rig.m.ballSpeed = 0, rig.m.ySpeed = 0;
+    rig.game.tick();
+    EXPECT_EQ(rig.m.computerPoints, 1);
+    EXPECT_EQ(rig.window.at(Control::ball).left, 2700);
+    EXPECT_EQ(rig.window.at(Control::ball).top, 10300);
+    EXPECT_EQ(rig.window.at(Control::computerSprite).left, 2200 + 10);  // served from 2200, one step toward the ball
+    EXPECT_EQ(rig.m.xDirection, 1);
 }
 
 // A point awarded by the rally tests ends the tick: the ball keeps its last
@@ -138,27 +138,27 @@ TEST(PointOrder, APadHitDrawsTheNextPointInTheSameTick) {
 TEST(PointOrder, ARallyTestPointLeavesTheBallWhereItWasDrawn) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.m.ballx = 8000, rig.m.bally = 11200, rig.m.ballspeed = 0, rig.m.yspeed = 100, rig.m.ydir = 1;
-    rig.window.move(Control::pelota, 8000, 11200);
-    const int moves = rig.window.at(Control::pelota).moves;
-    rig.game.Timer1_Timer();
-    EXPECT_EQ(rig.m.hitmsg, "Hit Wood - ");
-    EXPECT_EQ(rig.window.at(Control::pelota).moves, moves);
-    rig.game.Timer1_Timer();
-    EXPECT_EQ(rig.window.at(Control::pelota).left, 2700 + 100);
-    EXPECT_EQ(rig.window.at(Control::pelota).top, 10300 - rig.m.yspeed);
+    rig.m.ballX = 8000, rig.m.ballY = 11200, rig.m.ballSpeed = 0, rig.m.ySpeed = 100, rig.m.yDirection = 1;
+    rig.window.move(Control::ball, 8000, 11200);
+    const int moves = rig.window.at(Control::ball).moves;
+    rig.game.tick();
+    EXPECT_EQ(rig.m.hitText, "Hit Wood - ");
+    EXPECT_EQ(rig.window.at(Control::ball).moves, moves);
+    rig.game.tick();
+    EXPECT_EQ(rig.window.at(Control::ball).left, 2700 + 100);
+    EXPECT_EQ(rig.window.at(Control::ball).top, 10300 - rig.m.ySpeed);
 }
 
 // Starting upward from the serve position, even the slowest ball at the
 // steepest climb meets the front wall between the pads.
 TEST(Serve, AnUntouchedServeReachesTheFrontWallInsideThePads) {
-    for (const double ballspeed : {50.0, 100.0, 200.0}) {
-        for (int yspeed = 5; yspeed <= 14; ++yspeed) {
+    for (const double ballSpeed : {50.0, 100.0, 200.0}) {
+        for (int ySpeed = 5; ySpeed <= 14; ++ySpeed) {
             GameRig rig;
             rig.loadQuietAndResume();
-            rig.m.ballspeed = ballspeed, rig.m.yspeed = yspeed;
-            ASSERT_TRUE(rig.runUntil([&] { return rig.m.xdir == -1 || rig.m.pts1 + rig.m.pts2 > 0; }));
-            EXPECT_EQ(rig.m.pts1 + rig.m.pts2, 0) << ballspeed << " " << yspeed;
+            rig.m.ballSpeed = ballSpeed, rig.m.ySpeed = ySpeed;
+            ASSERT_TRUE(rig.runUntil([&] { return rig.m.xDirection == -1 || rig.m.playerPoints + rig.m.computerPoints > 0; }));
+            EXPECT_EQ(rig.m.playerPoints + rig.m.computerPoints, 0) << ballSpeed << " " << ySpeed;
         }
     }
 }

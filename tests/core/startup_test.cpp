@@ -13,33 +13,33 @@ TEST(StartUp, LeavesTheFirstPointSetUpAndTheGameInTimeout) {
     GameRig rig;
     rig.load();
     const auto& m = rig.m;
-    EXPECT_EQ(m.ballx, 2700);
-    EXPECT_EQ(m.bally, 10300);
-    EXPECT_EQ(m.xdir, 1);
-    EXPECT_EQ(m.ydir, -1);
-    EXPECT_GE(m.yspeed, 5);
-    EXPECT_LE(m.yspeed, 14);
-    EXPECT_EQ(m.yspeed, std::floor(m.yspeed));
-    EXPECT_EQ(m.manx, 2200);
-    EXPECT_EQ(m.many, 10500);
-    EXPECT_EQ(m.compx, 2000);
-    EXPECT_EQ(m.compy, 9000);
+    EXPECT_EQ(m.ballX, 2700);
+    EXPECT_EQ(m.ballY, 10300);
+    EXPECT_EQ(m.xDirection, 1);
+    EXPECT_EQ(m.yDirection, -1);
+    EXPECT_GE(m.ySpeed, 5);
+    EXPECT_LE(m.ySpeed, 14);
+    EXPECT_EQ(m.ySpeed, std::floor(m.ySpeed));
+    EXPECT_EQ(m.playerX, 2200);
+    EXPECT_EQ(m.playerY, 10500);
+    EXPECT_EQ(m.computerX, 2000);
+    EXPECT_EQ(m.computerY, 9000);
     EXPECT_EQ(m.turn, 0);
-    EXPECT_EQ(m.pts1, 0);
-    EXPECT_EQ(m.pts2, 0);
-    EXPECT_EQ(m.hitmsg, "");
+    EXPECT_EQ(m.playerPoints, 0);
+    EXPECT_EQ(m.computerPoints, 0);
+    EXPECT_EQ(m.hitText, "");
     EXPECT_EQ(m.started, 0);
-    EXPECT_EQ(m.talk, 1);
+    EXPECT_EQ(m.talking, 1);
     EXPECT_EQ(m.autoplay, 0);
     EXPECT_FALSE(rig.window.timerEnabled());
-    EXPECT_EQ(rig.window.text(Control::timeout), "(ESC) Resume");
+    EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
     EXPECT_TRUE(rig.window.keyPreview);
     EXPECT_TRUE(rig.window.shown);
-    EXPECT_EQ(rig.window.focus, Control::Man);
-    for (const auto hidden : {Control::ann, Control::ins, Control::man3, Control::man4})
+    EXPECT_EQ(rig.window.focus, Control::playerSprite);
+    for (const auto hidden : {Control::announcerBox, Control::rulesPicture, Control::playerCatchPose, Control::computerCatchPose})
         EXPECT_FALSE(rig.window.isVisible(hidden));
     EXPECT_TRUE(rig.platform.cues.empty());
-    EXPECT_EQ(rig.window.at(Control::pelota).moves, 0);  // nothing drawn until the first tick
+    EXPECT_EQ(rig.window.at(Control::ball).moves, 0);  // nothing drawn until the first tick
 }
 
 // The first point is set up from the boxes' initial texts; the file's speeds
@@ -48,13 +48,13 @@ TEST(StartUp, FirstPointUsesTheInitialSpeedsAndTheToggleTheFilesSpeeds) {
     GameRig rig;
     rig.platform.files["settings"] = "Y,300,5,100,N\r\n";
     rig.platform.randoms = {0.5};
-    rig.game.form_load();
-    EXPECT_EQ(rig.m.manspeed, 250);
-    EXPECT_EQ(rig.m.compspeed, 10);
-    EXPECT_EQ(rig.m.ballspeed, 100);
-    EXPECT_EQ(rig.m.yspeed, 10);  // the whole part of 0.5 × 10, plus 5
-    EXPECT_EQ(rig.window.text(Control::mn), "250");
-    EXPECT_EQ(rig.window.text(Control::cs), "10");
+    rig.game.startUp();
+    EXPECT_EQ(rig.m.playerSpeed, 250);
+    EXPECT_EQ(rig.m.computerSpeed, 10);
+    EXPECT_EQ(rig.m.ballSpeed, 100);
+    EXPECT_EQ(rig.m.ySpeed, 10);  // the whole part of 0.5 × 10, plus 5
+    EXPECT_EQ(rig.window.text(Control::playerSpeedBox), "250");
+    EXPECT_EQ(rig.window.text(Control::computerSpeedBox), "10");
     EXPECT_EQ(rig.settingsFile(), "Y,300,5,100,N\r\n");  // corrected only when the game ends
 }
 
@@ -69,10 +69,10 @@ class SpeedRule : public testing::TestWithParam<SpeedCase> {};
 TEST_P(SpeedRule, ClampsNumericallyAndWritesOnlyABoundBack) {
     GameRig rig;
     rig.load();
-    rig.window.setText(Control::mn, GetParam().typed);
-    rig.game.ptbegin();
-    EXPECT_EQ(rig.m.manspeed, GetParam().value);
-    EXPECT_EQ(rig.window.text(Control::mn), GetParam().shown);
+    rig.window.setText(Control::playerSpeedBox, GetParam().typed);
+    rig.game.startPoint();
+    EXPECT_EQ(rig.m.playerSpeed, GetParam().value);
+    EXPECT_EQ(rig.window.text(Control::playerSpeedBox), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(PlayerSpeed, SpeedRule,
@@ -85,10 +85,10 @@ INSTANTIATE_TEST_SUITE_P(PlayerSpeed, SpeedRule,
 TEST(SpeedRule, ClampsANumberWithMoreDigitsThanADoubleHolds) {
     GameRig rig;
     rig.load();
-    rig.window.setText(Control::mn, std::string(400, '9'));
-    rig.game.ptbegin();
-    EXPECT_EQ(rig.m.manspeed, 250);
-    EXPECT_EQ(rig.window.text(Control::mn), "250");
+    rig.window.setText(Control::playerSpeedBox, std::string(400, '9'));
+    rig.game.startPoint();
+    EXPECT_EQ(rig.m.playerSpeed, 250);
+    EXPECT_EQ(rig.window.text(Control::playerSpeedBox), "250");
 }
 
 // Outside start-up a box that holds no number must not stop the game.
@@ -96,17 +96,17 @@ TEST(SpeedRule, KeepsTheSpeedInForceWhenALaterBoxHoldsNoNumber) {
     GameRig rig;
     rig.load("Y,200,20,150,N\r\n");
     for (const char* typed : {"fast", "", "1e3", "1,5"}) {
-        rig.window.setText(Control::mn, typed);
-        rig.window.setText(Control::speed, typed);
-        rig.game.ptbegin();
-        EXPECT_EQ(rig.m.manspeed, 200) << typed;
-        EXPECT_EQ(rig.m.ballspeed, 150) << typed;
-        EXPECT_EQ(rig.window.text(Control::mn), "200") << typed;
-        EXPECT_EQ(rig.window.text(Control::speed), "150") << typed;
+        rig.window.setText(Control::playerSpeedBox, typed);
+        rig.window.setText(Control::ballSpeedBox, typed);
+        rig.game.startPoint();
+        EXPECT_EQ(rig.m.playerSpeed, 200) << typed;
+        EXPECT_EQ(rig.m.ballSpeed, 150) << typed;
+        EXPECT_EQ(rig.window.text(Control::playerSpeedBox), "200") << typed;
+        EXPECT_EQ(rig.window.text(Control::ballSpeedBox), "150") << typed;
     }
-    rig.window.setText(Control::cs, "175.5x");
-    rig.game.timeout_click();
-    EXPECT_EQ(rig.window.text(Control::cs), "20");
+    rig.window.setText(Control::computerSpeedBox, "175.5x");
+    rig.game.toggleTimeout();
+    EXPECT_EQ(rig.window.text(Control::computerSpeedBox), "20");
 }
 
 class FlagRule : public testing::TestWithParam<std::pair<const char*, int>> {};
@@ -114,12 +114,12 @@ class FlagRule : public testing::TestWithParam<std::pair<const char*, int>> {};
 TEST_P(FlagRule, IsOnOnlyForExactlyYOrLowerCaseY) {
     GameRig rig;
     rig.load();
-    rig.window.setText(Control::play, GetParam().first);
-    rig.window.setText(Control::snd, GetParam().first);
-    rig.game.timeout_click();
+    rig.window.setText(Control::autoplayBox, GetParam().first);
+    rig.window.setText(Control::talkingBox, GetParam().first);
+    rig.game.toggleTimeout();
     EXPECT_EQ(rig.m.autoplay, GetParam().second);
-    EXPECT_EQ(rig.m.talk, GetParam().second);
-    EXPECT_EQ(rig.m.sndtext, GetParam().first);
+    EXPECT_EQ(rig.m.talking, GetParam().second);
+    EXPECT_EQ(rig.m.talkingText, GetParam().first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FlagRule,
@@ -131,8 +131,8 @@ struct StartupCase {
     const char* name;
     std::optional<std::string> file;
     SettingsTexts boxes;  // after start-up
-    int talk, autoplay;
-    double manspeed, compspeed, ballspeed;
+    int talking, autoplay;
+    double playerSpeed, computerSpeed, ballSpeed;
     std::string fileAfter;
 };
 
@@ -147,13 +147,13 @@ TEST_P(StartupSettings, FillTheBoxesOrRecoverTheDefaultFile) {
     rig.load(c.file);
     for (std::size_t i = 0; i < settingsBoxes.size(); ++i)
         EXPECT_EQ(rig.window.text(settingsBoxes[i]), c.boxes[i]) << i;
-    EXPECT_EQ(rig.m.talk, c.talk);
+    EXPECT_EQ(rig.m.talking, c.talking);
     EXPECT_EQ(rig.m.autoplay, c.autoplay);
-    EXPECT_EQ(rig.m.manspeed, c.manspeed);
-    EXPECT_EQ(rig.m.compspeed, c.compspeed);
-    EXPECT_EQ(rig.m.ballspeed, c.ballspeed);
+    EXPECT_EQ(rig.m.playerSpeed, c.playerSpeed);
+    EXPECT_EQ(rig.m.computerSpeed, c.computerSpeed);
+    EXPECT_EQ(rig.m.ballSpeed, c.ballSpeed);
     EXPECT_EQ(rig.settingsFile(), c.fileAfter);
-    EXPECT_EQ(rig.window.text(Control::timeout), "(ESC) Resume");
+    EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
     EXPECT_FALSE(rig.window.timerEnabled());
 }
 
@@ -190,8 +190,8 @@ TEST(StartupSettings, ReadOnlyFolderStillStartsWithTheDefaults) {
     GameRig rig;
     rig.platform.folderWritable = false;
     rig.load("Y,fast,10,100,N\r\n");
-    EXPECT_EQ(rig.window.text(Control::mn), "150");
-    EXPECT_EQ(rig.window.text(Control::timeout), "(ESC) Resume");
+    EXPECT_EQ(rig.window.text(Control::playerSpeedBox), "150");
+    EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
     EXPECT_EQ(rig.settingsFile(), "Y,fast,10,100,N\r\n");
 }
 

@@ -51,9 +51,9 @@ void requireSpeedBox(const std::string& field, const std::string& box, SpeedBoun
 void requireFieldsTaken(const GameRig& rig, const SettingsTexts& fields, const std::string& bytes) {
     const auto boxes = boxTexts(rig.window);
     require(boxes[0] == fields[0] && boxes[4] == fields[4], "a flag box does not hold its field");
-    requireSpeedBox(fields[1], boxes[1], speeds::player, rig.m.manspeed);
-    requireSpeedBox(fields[2], boxes[2], speeds::computer, rig.m.compspeed);
-    requireSpeedBox(fields[3], boxes[3], speeds::ball, rig.m.ballspeed);
+    requireSpeedBox(fields[1], boxes[1], speeds::player, rig.m.playerSpeed);
+    requireSpeedBox(fields[2], boxes[2], speeds::computer, rig.m.computerSpeed);
+    requireSpeedBox(fields[3], boxes[3], speeds::ball, rig.m.ballSpeed);
     require(rig.platform.files.at(settingsFileName) == bytes, "a readable settings file was changed");
 }
 
@@ -65,12 +65,12 @@ void requireRecovered(const GameRig& rig) {
 bool isYes(const std::string& flag) { return flag == "Y" || flag == "y"; }
 
 void requireInTimeout(const GameRig& rig) {
-    require(rig.window.text(Control::timeout) == "(ESC) Resume", "start-up did not end in timeout");
+    require(rig.window.text(Control::timeoutLabel) == "(ESC) Resume", "start-up did not end in timeout");
     require(!rig.window.timerEnabled(), "the tick timer runs after start-up");
     require(rig.m.started == 0 && rig.platform.cues.empty(), "start-up played or resumed");
-    require(rig.game.tickDepth == 0 && rig.window.at(Control::pelota).moves == 0, "a tick ran during start-up");
-    require(rig.m.talk == isYes(rig.window.text(Control::snd)), "talk does not follow its box");
-    require(rig.m.autoplay == isYes(rig.window.text(Control::play)), "autoplay does not follow its box");
+    require(rig.game.tickDepth == 0 && rig.window.at(Control::ball).moves == 0, "a tick ran during start-up");
+    require(rig.m.talking == isYes(rig.window.text(Control::talkingBox)), "talk does not follow its box");
+    require(rig.m.autoplay == isYes(rig.window.text(Control::autoplayBox)), "autoplay does not follow its box");
 }
 
 // Starts the game on these bytes and gives the box texts it ended with.

@@ -104,19 +104,19 @@ void SoakMatch::checkBetweenTicks() {
     const auto& m = rig_.m;
     require(rig_.platform.elapsed() < matchTimeLimit, "the match is still going after four virtual hours");
     require(rig_.game.tickDepth == 0, "a tick is counted as running between ticks");
-    require(window.timerEnabled() == (window.text(Control::timeout) == captionRunning),
+    require(window.timerEnabled() == (window.text(Control::timeoutLabel) == captionRunning),
             "the timeout caption and the timer disagree between ticks");
-    require(!window.isVisible(Control::man3) && !window.isVisible(Control::man4),
+    require(!window.isVisible(Control::playerCatchPose) && !window.isVisible(Control::computerCatchPose),
             "a catch pose is still shown between ticks");
-    require(m.pts1 <= 20 && m.pts2 <= 20, "a side passed 20 and the match went on");
-    require(window.announcements.size() == static_cast<std::size_t>(m.pts1 + m.pts2),
+    require(m.playerPoints <= 20 && m.computerPoints <= 20, "a side passed 20 and the match went on");
+    require(window.announcements.size() == static_cast<std::size_t>(m.playerPoints + m.computerPoints),
             "the announcements do not match the points played");
 }
 
 void SoakMatch::checkTheEnd() {
     const auto& m = rig_.m;
-    const auto score = std::to_string(m.pts1) + "-" + std::to_string(m.pts2);
-    require((m.pts1 > 20 && m.pts2 <= 20) || (m.pts2 > 20 && m.pts1 <= 20), "the program ended at " + score);
+    const auto score = std::to_string(m.playerPoints) + "-" + std::to_string(m.computerPoints);
+    require((m.playerPoints > 20 && m.computerPoints <= 20) || (m.computerPoints > 20 && m.playerPoints <= 20), "the program ended at " + score);
     const auto file = rig_.platform.files.find(settingsFileName);
     require(file != rig_.platform.files.end(), "no settings file at the end");
     const auto& bytes = file->second;
@@ -162,20 +162,20 @@ void SoakMatch::stormEvent() {
 
 void SoakMatch::act() {
     static constexpr std::array arrows{key::Left, key::Up, key::Right, key::Down};
-    static constexpr std::array speedBoxes{Control::mn, Control::cs, Control::speed};
+    static constexpr std::array speedBoxes{Control::playerSpeedBox, Control::computerSpeedBox, Control::ballSpeedBox};
     static constexpr std::array otherKeys{9, 13, 65, 112};
     const int roll = between(random_, 0, 99);
     if (roll < 40) rig_.press(arrows[static_cast<std::size_t>(between(random_, 0, 3))]);
     else if (roll < 50) rig_.press(key::Space);
     else if (roll < 53) rig_.press(key::Escape);
-    else if (roll < 55) rig_.game.timeout_click();
+    else if (roll < 55) rig_.game.toggleTimeout();
     else if (roll < 57) declineQuit();
-    else if (roll < 59) rig_.game.instructions_click();
-    else if (roll < 60) rig_.game.web_click();
+    else if (roll < 59) rig_.game.instructionsClicked();
+    else if (roll < 60) rig_.game.donateClicked();
     else if (roll < 65) rig_.press(otherKeys[static_cast<std::size_t>(between(random_, 0, 3))]);
     else if (roll < 75) rig_.window.setText(speedBoxes[static_cast<std::size_t>(between(random_, 0, 2))],
                                             randomSpeedText(random_));
-    else if (roll < 80) rig_.window.setText(between(random_, 0, 1) ? Control::snd : Control::play,
+    else if (roll < 80) rig_.window.setText(between(random_, 0, 1) ? Control::talkingBox : Control::autoplayBox,
                                             randomFlagText(random_));
     else timerFires();
 }
@@ -189,10 +189,10 @@ void SoakMatch::timerFires() {
         return;
     }
     const auto& m = rig_.m;
-    const double ballx = m.ballx, bally = m.bally;
-    const int draws = rig_.window.at(Control::pelota).moves;
+    const double ballX = m.ballX, ballY = m.ballY;
+    const int draws = rig_.window.at(Control::ball).moves;
     rig_.game.timerExpired();
-    require(m.ballx == ballx && m.bally == bally && rig_.window.at(Control::pelota).moves == draws,
+    require(m.ballX == ballX && m.ballY == ballY && rig_.window.at(Control::ball).moves == draws,
             "a timer expiry started a tick inside a running tick");
 }
 
@@ -204,7 +204,7 @@ void SoakMatch::declineQuit() {
 }
 
 int SoakMatch::catches() const {
-    return rig_.window.at(Control::man3).moves + rig_.window.at(Control::man4).moves;
+    return rig_.window.at(Control::playerCatchPose).moves + rig_.window.at(Control::computerCatchPose).moves;
 }
 
 SettingsTexts SoakMatch::boxTexts() const {

@@ -5,7 +5,7 @@
 #include <QRegion>
 #include <QTest>
 
-#include "app/form_window.h"
+#include "app/game_window.h"
 
 namespace {
 
@@ -17,16 +17,16 @@ struct Move {
 
 // x / 15 and y × 0.054, to the nearest pixel.
 const Move moves[] = {
-    {Control::pelota, 5000, 9000, {333, 486}},
-    {Control::pelota, 2700, 10400, {180, 562}},
-    {Control::pelota, 14775, 5980, {985, 323}},
-    {Control::Man, 2200, 10700, {147, 578}},
-    {Control::man2, 11500, 7100, {767, 383}},
-    {Control::man3, 720, 148.15, {48, 8}},
+    {Control::ball, 5000, 9000, {333, 486}},
+    {Control::ball, 2700, 10400, {180, 562}},
+    {Control::ball, 14775, 5980, {985, 323}},
+    {Control::playerSprite, 2200, 10700, {147, 578}},
+    {Control::computerSprite, 11500, 7100, {767, 383}},
+    {Control::playerCatchPose, 720, 148.15, {48, 8}},
 };
 
 TEST(LogicalUnits, MoveTurnsThemIntoPixels) {
-    FormWindow window;
+    GameWindow window;
     for (const Move& move : moves) {
         SCOPED_TRACE(std::string(layout::entry(move.control).name));
         const QSize size = window.pixelPlace(move.control).size();
@@ -38,10 +38,10 @@ TEST(LogicalUnits, MoveTurnsThemIntoPixels) {
 // The ball: an 11-pixel white disc with a black rim, 3 pixels in from its Left;
 // around it the court shows through.
 TEST(Ball, IsDrawnAtThePixelsOfItsPosition) {
-    FormWindow window;
-    window.move(Control::pelota, 0, 0);
+    GameWindow window;
+    window.move(Control::ball, 0, 0);
     const QImage before = window.grab().toImage();
-    window.move(Control::pelota, 5000, 9000);  // pixel (333, 486)
+    window.move(Control::ball, 5000, 9000);  // pixel (333, 486)
     const QImage after = window.grab().toImage();
 
     const int left = 333 + 3, top = 486, right = left + 10, bottom = top + 10, middleX = left + 5,
@@ -68,16 +68,16 @@ public:
 };
 
 TEST(Ball, AMoveRepaintsOnlyItsOldAndNewPlaces) {
-    FormWindow window;
+    GameWindow window;
     PaintRecorder recorder;
     window.installEventFilter(&recorder);
     window.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
     recorder.painted = QRegion();
 
-    const QRect from = window.pixelPlace(Control::pelota);
-    window.move(Control::pelota, 5000, 9000);
-    const QRect to = window.pixelPlace(Control::pelota);
+    const QRect from = window.pixelPlace(Control::ball);
+    window.move(Control::ball, 5000, 9000);
+    const QRect to = window.pixelPlace(Control::ball);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.painted.isEmpty(); }));
 
     EXPECT_TRUE((recorder.painted - QRegion(from) - QRegion(to)).isEmpty());

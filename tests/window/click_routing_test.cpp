@@ -11,45 +11,45 @@ using Clicks = StartedWindow;
 
 TEST_F(Clicks, OnTheTimeoutLabelToggleTimeout) {
     ASSERT_EQ(caption(), "(ESC) Resume");
-    click(Control::timeout);
+    click(Control::timeoutLabel);
     EXPECT_EQ(caption(), "(ESC) Timeout");
     EXPECT_EQ(platform.cues, (std::vector<std::string>{"jaialai.wav", "allright.wav"}));
-    click(Control::timeout);
+    click(Control::timeoutLabel);
     EXPECT_EQ(caption(), "(ESC) Resume");
 }
 
 TEST_F(Clicks, OnOtherLabelsDoNothing) {
-    for (Control label : {Control::Label4, Control::speed1, Control::Label1, Control::Label5}) {
+    for (Control label : {Control::talkingLabel, Control::ballSpeedLabel, Control::playerScoreLabel, Control::autoplayLabel}) {
         click(label);
         EXPECT_EQ(caption(), "(ESC) Resume") << layout::entry(label).name;
     }
 }
 
 TEST_F(Clicks, OnTheTimeoutLabelGoToTheRulesPictureWhileItShows) {
-    click(Control::Instructions);
-    ASSERT_TRUE(window.isVisible(Control::ins));
-    click(Control::timeout);
+    click(Control::instructionsButton);
+    ASSERT_TRUE(window.isVisible(Control::rulesPicture));
+    click(Control::timeoutLabel);
     EXPECT_EQ(caption(), "(ESC) Resume");
     QTest::keyClick(native(), Qt::Key_Escape);
     EXPECT_EQ(caption(), "(ESC) Timeout");
 }
 
 TEST_F(Clicks, OnTheInstructionsButtonShowAndHideTheRules) {
-    click(Control::Instructions);
-    EXPECT_TRUE(window.isVisible(Control::ins));
-    click(Control::Instructions);
-    EXPECT_FALSE(window.isVisible(Control::ins));
+    click(Control::instructionsButton);
+    EXPECT_TRUE(window.isVisible(Control::rulesPicture));
+    click(Control::instructionsButton);
+    EXPECT_FALSE(window.isVisible(Control::rulesPicture));
 }
 
 TEST_F(Clicks, OnTheDonateButtonOpenTheDonationPage) {
-    click(Control::web);
+    click(Control::donateButton);
     ASSERT_EQ(platform.addresses.size(), 1u);
     EXPECT_NE(platform.addresses.front().find("/xclick/"), std::string::npos);
 }
 
 // The title bar's close button saves the settings and ends the game.
 TEST_F(Clicks, OnTheCloseButtonSaveTheSettingsAndEndTheGame) {
-    window.setText(Control::mn, "200");
+    window.setText(Control::playerSpeedBox, "200");
     platform.onEnd = [&] {
         std::fputs(platform.files["settings"].c_str(), stderr);
         std::_Exit(0);

@@ -37,40 +37,40 @@ protected:
 // Right moves player 1 by the player speed, once per key-down, whatever has the
 // focus: a sprite and a button that ignore arrows, boxes that use them.
 TEST_F(KeyPreview, EveryKeyDownReachesTheGameOnceWhateverHasTheFocus) {
-    for (Control focused : {Control::Man, Control::mn, Control::play, Control::web, Control::score1}) {
+    for (Control focused : {Control::playerSprite, Control::playerSpeedBox, Control::autoplayBox, Control::donateButton, Control::playerScoreBox}) {
         SCOPED_TRACE(std::string(layout::entry(focused).name));
         focus(focused);
-        const double before = form.m.manx;
+        const double before = form.m.playerX;
         QTest::keyClick(native(), Qt::Key_Left);
-        EXPECT_EQ(form.m.manx, before - 150);
+        EXPECT_EQ(form.m.playerX, before - 150);
     }
 }
 
 TEST_F(KeyPreview, AutoRepeatedKeyDownsCountEach) {
-    focus(Control::mn);
-    const double before = form.m.many;
+    focus(Control::playerSpeedBox);
+    const double before = form.m.playerY;
     press(Qt::Key_Up);
     press(Qt::Key_Up, true);
     press(Qt::Key_Up, true);
-    EXPECT_EQ(form.m.many, before - 3 * 150);
+    EXPECT_EQ(form.m.playerY, before - 3 * 150);
 }
 
 TEST_F(KeyPreview, TheFocusedBoxStillGetsWhatIsTyped) {
-    focus(Control::mn);
-    form.m.swing = 1;
+    focus(Control::playerSpeedBox);
+    form.m.throwUp = 1;
     QTest::keyClick(native(), '7');
-    EXPECT_EQ(window.text(Control::mn), "1507");
-    EXPECT_EQ(form.m.swing, 0);
+    EXPECT_EQ(window.text(Control::playerSpeedBox), "1507");
+    EXPECT_EQ(form.m.throwUp, 0);
     QTest::keyClick(native(), Qt::Key_Space);
-    EXPECT_EQ(form.m.swing, 1);
-    EXPECT_EQ(window.text(Control::mn), "1507 ");
+    EXPECT_EQ(form.m.throwUp, 1);
+    EXPECT_EQ(window.text(Control::playerSpeedBox), "1507 ");
 }
 
 TEST_F(KeyPreview, EscapeTogglesTimeoutFromASettingsBox) {
-    focus(Control::speed);
+    focus(Control::ballSpeedBox);
     QTest::keyClick(native(), Qt::Key_Escape);
     EXPECT_EQ(caption(), "(ESC) Timeout");
-    EXPECT_EQ(QApplication::focusWidget(), window.childWidget(Control::Man));
+    EXPECT_EQ(QApplication::focusWidget(), window.childWidget(Control::playerSprite));
 }
 
 // The quit prompt is a window of its own: what is typed there is the prompt's.
@@ -95,11 +95,11 @@ TEST_F(KeyPreview, KeysTypedInTheQuitPromptStayThere) {
     });
     typist.start(10);
 
-    const double before = form.m.manx;
+    const double before = form.m.playerX;
     QTest::keyClick(native(), Qt::Key_End);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers.front(), "Yn");
-    EXPECT_EQ(form.m.manx, before);
+    EXPECT_EQ(form.m.playerX, before);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form_window.h"
+#include "app/game_window.h"
 #include "started_window.h"
 
 namespace {
@@ -24,35 +24,35 @@ struct Placed {
 // Every control's rectangle in pixels, its text or caption, and whether it shows
 // before start-up runs.
 const std::vector<Placed> placedControls{
-    {Control::ann, {328, 256, 321, 121}, "Announcer Says:", false},
-    {Control::play, {80, 128, 17, 19}, "N", true},
-    {Control::Instructions, {768, 120, 121, 25}, "Instructions", true},
-    {Control::web, {800, 88, 65, 25}, "DONATE", true},
-    {Control::snd, {872, 152, 17, 19}, "Y", true},
-    {Control::mn, {864, 176, 25, 19}, "150", true},
-    {Control::cs, {864, 200, 25, 19}, "10", true},
-    {Control::speed, {864, 224, 25, 19}, "100", true},
-    {Control::man4, {88, 8, 33, 49}, "", true},
-    {Control::man3, {48, 8, 33, 49}, "", true},
-    {Control::man2, {133, 486, 33, 49}, "", true},
-    {Control::score2, {176, 240, 33, 29}, "00", true},
-    {Control::score1, {176, 176, 33, 29}, "00", true},
-    {Control::Man, {147, 567, 33, 49}, "", true},
-    {Control::Label5, {24, 128, 57, 17}, "Autoplay:", true},
-    {Control::ins, {216, 72, 775, 597}, "", false},
-    {Control::Label4, {704, 154, 161, 17}, "Talking and Music Y/N:", true},
-    {Control::Label3, {719, 178, 137, 17}, "Player Speed 150-250:", true},
-    {Control::cspeed, {713, 200, 145, 17}, "Computer Speed 10-30:", true},
-    {Control::timeout, {760, 256, 129, 25}, "(ESC) Timeout", true},
-    {Control::speed1, {741, 224, 113, 25}, "Ball Speed 50-200:", true},
-    {Control::Label2, {8, 240, 169, 25}, "Computer Score:", true},
-    {Control::Label1, {24, 176, 145, 25}, "Player 1 Score:", true},
-    {Control::pelota, {180, 562, 17, 11}, "", true},
+    {Control::announcerBox, {328, 256, 321, 121}, "Announcer Says:", false},
+    {Control::autoplayBox, {80, 128, 17, 19}, "N", true},
+    {Control::instructionsButton, {768, 120, 121, 25}, "Instructions", true},
+    {Control::donateButton, {800, 88, 65, 25}, "DONATE", true},
+    {Control::talkingBox, {872, 152, 17, 19}, "Y", true},
+    {Control::playerSpeedBox, {864, 176, 25, 19}, "150", true},
+    {Control::computerSpeedBox, {864, 200, 25, 19}, "10", true},
+    {Control::ballSpeedBox, {864, 224, 25, 19}, "100", true},
+    {Control::computerCatchPose, {88, 8, 33, 49}, "", true},
+    {Control::playerCatchPose, {48, 8, 33, 49}, "", true},
+    {Control::computerSprite, {133, 486, 33, 49}, "", true},
+    {Control::computerScoreBox, {176, 240, 33, 29}, "00", true},
+    {Control::playerScoreBox, {176, 176, 33, 29}, "00", true},
+    {Control::playerSprite, {147, 567, 33, 49}, "", true},
+    {Control::autoplayLabel, {24, 128, 57, 17}, "Autoplay:", true},
+    {Control::rulesPicture, {216, 72, 775, 597}, "", false},
+    {Control::talkingLabel, {704, 154, 161, 17}, "Talking and Music Y/N:", true},
+    {Control::playerSpeedLabel, {719, 178, 137, 17}, "Player Speed 150-250:", true},
+    {Control::computerSpeedLabel, {713, 200, 145, 17}, "Computer Speed 10-30:", true},
+    {Control::timeoutLabel, {760, 256, 129, 25}, "(ESC) Timeout", true},
+    {Control::ballSpeedLabel, {741, 224, 113, 25}, "Ball Speed 50-200:", true},
+    {Control::computerScoreLabel, {8, 240, 169, 25}, "Computer Score:", true},
+    {Control::playerScoreLabel, {24, 176, 145, 25}, "Player 1 Score:", true},
+    {Control::ball, {180, 562, 17, 11}, "", true},
 };
 
 TEST(WindowLayout, EveryControlStandsInPlaceWithItsTextAndVisibility) {
     ASSERT_EQ(placedControls.size(), static_cast<std::size_t>(controlCount));
-    const FormWindow window;
+    const GameWindow window;
     for (const Placed& placed : placedControls) {
         SCOPED_TRACE(std::string(layout::entry(placed.control).name));
         EXPECT_EQ(window.pixelPlace(placed.control), placed.pixels);
@@ -62,7 +62,7 @@ TEST(WindowLayout, EveryControlStandsInPlaceWithItsTextAndVisibility) {
 }
 
 TEST(WindowLayout, ClientAreaIsFixedAndTitled) {
-    const FormWindow window;
+    const GameWindow window;
     EXPECT_EQ(window.size(), QSize(1001, 668));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Version 1.1 - Updated 02/05/12"));
@@ -77,15 +77,15 @@ TEST(WindowLayout, TwipsGoToTheNearestPixel) {
 
 // The announcer's lines are joined by CR LF; each shows on a line of its own, centred.
 TEST(WindowLayout, AnnouncerBoxShowsEachLineCentred) {
-    FormWindow window;
+    GameWindow window;
     const std::string message = "Announcer Says:\r\n\r\nMissed Ball --- Point for Computer";
-    window.setText(Control::ann, message);
-    EXPECT_EQ(window.text(Control::ann), message);
+    window.setText(Control::announcerBox, message);
+    EXPECT_EQ(window.text(Control::announcerBox), message);
 
-    window.setVisible(Control::ann, true);
+    window.setVisible(Control::announcerBox, true);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    auto* box = qobject_cast<QTextEdit*>(window.childWidget(Control::ann));
+    auto* box = qobject_cast<QTextEdit*>(window.childWidget(Control::announcerBox));
     ASSERT_NE(box, nullptr);
     QTextDocument& document = *box->document();
     ASSERT_EQ(document.blockCount(), 3);
@@ -102,19 +102,19 @@ TEST(WindowLayout, AnnouncerBoxShowsEachLineCentred) {
 using Startup = StartedWindow;
 
 TEST_F(Startup, HidesTheCatchPosesAndGivesPlayerOneTheFocus) {
-    EXPECT_FALSE(window.isVisible(Control::man3));
-    EXPECT_FALSE(window.isVisible(Control::man4));
-    EXPECT_FALSE(window.isVisible(Control::ins));
-    EXPECT_FALSE(window.isVisible(Control::ann));
-    EXPECT_EQ(QApplication::focusWidget(), window.childWidget(Control::Man));
+    EXPECT_FALSE(window.isVisible(Control::playerCatchPose));
+    EXPECT_FALSE(window.isVisible(Control::computerCatchPose));
+    EXPECT_FALSE(window.isVisible(Control::rulesPicture));
+    EXPECT_FALSE(window.isVisible(Control::announcerBox));
+    EXPECT_EQ(QApplication::focusWidget(), window.childWidget(Control::playerSprite));
 }
 
 // Tab walks the visible focusable controls by tab index; hidden ones are skipped.
 TEST_F(Startup, TabFollowsTheTabIndexes) {
-    const std::vector<Control> order{Control::score1, Control::score2, Control::man2,
-                                     Control::speed,  Control::cs,     Control::mn,
-                                     Control::snd,    Control::web,    Control::Instructions,
-                                     Control::play,   Control::Man};
+    const std::vector<Control> order{Control::playerScoreBox, Control::computerScoreBox, Control::computerSprite,
+                                     Control::ballSpeedBox,  Control::computerSpeedBox,     Control::playerSpeedBox,
+                                     Control::talkingBox,    Control::donateButton,    Control::instructionsButton,
+                                     Control::autoplayBox,   Control::playerSprite};
     for (Control next : order) {
         QTest::keyClick(native(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), window.childWidget(next))

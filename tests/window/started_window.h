@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/form_window.h"
-#include "engine/form1.h"
+#include "app/game_window.h"
+#include "engine/game.h"
 #include "fake_platform.h"
 
 // The real window with the real game after start-up: in timeout, player 1's
@@ -15,16 +15,16 @@ class StartedWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         window.attach(form);
-        form.form_load();
+        form.startUp();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
     QWindow* native() { return window.windowHandle(); }
     QPoint centreOf(Control c) { return window.pixelPlace(c).center(); }
     void click(Control c) { QTest::mouseClick(native(), Qt::LeftButton, {}, centreOf(c)); }
-    std::string caption() { return window.text(Control::timeout); }
+    std::string caption() { return window.text(Control::timeoutLabel); }
 
-    FormWindow window;
+    GameWindow window;
     FakePlatform platform;
-    Form1 form{window, platform};
+    Game form{window, platform};
 };

@@ -1,20 +1,20 @@
 #include "fake_window.h"
 
 FakeWindow::FakeWindow() {
-    at(Control::ann).text = "Announcer Says:";
-    at(Control::play).text = "N";
-    at(Control::snd).text = "Y";
-    at(Control::mn).text = "150";
-    at(Control::cs).text = "10";
-    at(Control::speed).text = "100";
-    at(Control::score1).text = "00";
-    at(Control::score2).text = "00";
-    at(Control::timeout).text = "(ESC) Timeout";
-    at(Control::ann).visible = false;
-    at(Control::ins).visible = false;
-    at(Control::Man).left = 2200, at(Control::Man).top = 10500;
-    at(Control::man2).left = 2000, at(Control::man2).top = 9000;
-    at(Control::pelota).left = 2700, at(Control::pelota).top = 10400;
+    at(Control::announcerBox).text = "Announcer Says:";
+    at(Control::autoplayBox).text = "N";
+    at(Control::talkingBox).text = "Y";
+    at(Control::playerSpeedBox).text = "150";
+    at(Control::computerSpeedBox).text = "10";
+    at(Control::ballSpeedBox).text = "100";
+    at(Control::playerScoreBox).text = "00";
+    at(Control::computerScoreBox).text = "00";
+    at(Control::timeoutLabel).text = "(ESC) Timeout";
+    at(Control::announcerBox).visible = false;
+    at(Control::rulesPicture).visible = false;
+    at(Control::playerSprite).left = 2200, at(Control::playerSprite).top = 10500;
+    at(Control::computerSprite).left = 2000, at(Control::computerSprite).top = 9000;
+    at(Control::ball).left = 2700, at(Control::ball).top = 10400;
 }
 
 void FakeWindow::move(Control c, double left, double top) {
@@ -26,5 +26,5 @@ void FakeWindow::move(Control c, double left, double top) {
 
 void FakeWindow::setText(Control c, const std::string& text) {
     at(c).text = text;
-    if (c == Control::ann) announcements.push_back(text);
+    if (c == Control::announcerBox) announcements.push_back(text);
 }

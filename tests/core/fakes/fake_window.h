@@ -35,9 +35,9 @@ public:
     const ControlState& at(Control c) const { return controls[static_cast<std::size_t>(c)]; }
 
     std::array<ControlState, controlCount> controls;
-    Control focus = Control::Man;
+    Control focus = Control::playerSprite;
     bool timer = true;
     bool keyPreview = false;
-    std::vector<std::string> announcements;  // every text put in ann, in order
+    std::vector<std::string> announcements;  // every text put in the announcer box, in order
     bool shown = false;
 };

@@ -2,12 +2,12 @@
 
 void GameRig::load(const std::optional<std::string>& settings) {
     if (settings) platform.files["settings"] = *settings;
-    game.form_load();
+    game.startUp();
 }
 
 void GameRig::loadQuietAndResume() {
     load("N,150,10,100,N\r\n");
-    game.timeout_click();
+    game.toggleTimeout();
 }
 
 void GameRig::runTicks(int count) {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/form1.h"
+#include "engine/game.h"
 #include "fake_platform.h"
 #include "fake_window.h"
 
@@ -11,7 +11,7 @@
 struct GameRig {
     FakeWindow window;
     FakePlatform platform;
-    Form1 game{window, platform};
+    Game game{window, platform};
     MatchState& m = game.m;
 
     // Starts the game with this settings file (none when nullopt).
@@ -22,6 +22,6 @@ struct GameRig {
     void runTicks(int count);
     // Runs ticks until `done` holds; false when `limit` ticks pass first.
     bool runUntil(const std::function<bool()>& done, int limit = 1'000'000);
-    void press(int keyCode) { game.Form_KeyDown(keyCode, 0); }
+    void press(int keyCode) { game.keyDown(keyCode, 0); }
     std::string settingsFile() { return platform.files["settings"]; }
 };

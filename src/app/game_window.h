@@ -9,17 +9,17 @@
 #include "app/painted_item.h"
 #include "engine/window.h"
 
-class Form1;
+class Game;
 
 // The game's one window, built from the layout table: child windows (text
 // boxes, buttons, sprites) above, labels, the rules picture and the ball painted
-// beneath them. It hands keys, clicks, ticks and the close button to Form1.
-class FormWindow final : public QWidget, public Window {
+// beneath them. It hands keys, clicks, ticks and the close button to Game.
+class GameWindow final : public QWidget, public Window {
 public:
-    FormWindow();
+    GameWindow();
 
     // The game that hears this window's events; none until attached.
-    void attach(Form1& form);
+    void attach(Game& form);
 
     std::string text(Control c) const override;
     void setText(Control c, const std::string& text) override;
@@ -59,7 +59,7 @@ private:
     PaintedItem& painted(Control c);
     const PaintedItem& painted(Control c) const;
 
-    Form1* form_ = nullptr;
+    Game* form_ = nullptr;
     bool keyPreview_ = false;
     QTimer timer1_;
     QPixmap court_;

@@ -1,4 +1,4 @@
-#include "app/form_window.h"
+#include "app/game_window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -16,7 +16,7 @@
 #include "app/child_controls.h"
 #include "app/key_codes.h"
 #include "app/qt_layout.h"
-#include "engine/form1.h"
+#include "engine/game.h"
 
 namespace {
 constexpr int tickMilliseconds = 10;
@@ -28,7 +28,7 @@ QString toQString(std::string_view text) {
 std::size_t indexOf(Control c) { return static_cast<std::size_t>(c); }
 }  // namespace
 
-FormWindow::FormWindow() {
+GameWindow::GameWindow() {
     setWindowTitle(toQString(layout::title));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -57,10 +57,10 @@ FormWindow::FormWindow() {
     windowHandle()->installEventFilter(this);
 }
 
-void FormWindow::attach(Form1& form) { form_ = &form; }
+void GameWindow::attach(Game& form) { form_ = &form; }
 
 // Children are created bottom of the stack first: a later sibling lies on top.
-void FormWindow::buildControls() {
+void GameWindow::buildControls() {
     for (auto entry = layout::controls.rbegin(); entry != layout::controls.rend(); ++entry) {
         const Control c = entry->control;
         if (!layout::isChildWindow(entry->kind)) {
@@ -74,7 +74,7 @@ void FormWindow::buildControls() {
     }
 }
 
-void FormWindow::setInitialFocus() {
+void GameWindow::setInitialFocus() {
     std::vector<const layout::ControlLayout*> chain;
     for (const auto& entry : layout::controls)
         if (entry.tabIndex >= 0) chain.push_back(&entry);
@@ -85,36 +85,36 @@ void FormWindow::setInitialFocus() {
     if (first != chain.end()) childWidget((*first)->control)->setFocus();
 }
 
-void FormWindow::placeCentred() {
+void GameWindow::placeCentred() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     QWidget::move(screen->availableGeometry().center() - rect().center());
 }
 
-std::string FormWindow::text(Control c) const {
+std::string GameWindow::text(Control c) const {
     if (const QWidget* child = childWidget(c)) return childText(*child).toStdString();
     return painted(c).caption.toStdString();
 }
 
-void FormWindow::setText(Control c, const std::string& text) {
+void GameWindow::setText(Control c, const std::string& text) {
     const QString qtext = QString::fromStdString(text);
     if (QWidget* child = childWidget(c)) return setChildText(*child, qtext);
     painted(c).caption = qtext;
     update(painted(c).rect);
 }
 
-bool FormWindow::isVisible(Control c) const {
+bool GameWindow::isVisible(Control c) const {
     if (const QWidget* child = childWidget(c)) return !child->isHidden();
     return painted(c).visible;
 }
 
-void FormWindow::setVisible(Control c, bool visible) {
+void GameWindow::setVisible(Control c, bool visible) {
     if (QWidget* child = childWidget(c)) return child->setVisible(visible);
     if (std::exchange(painted(c).visible, visible) != visible) update(painted(c).rect);
 }
 
 // Only the old and the new place are repainted: the ball moves every tick.
-void FormWindow::move(Control c, double left, double top) {
+void GameWindow::move(Control c, double left, double top) {
     const layout::PixelPoint to = layout::logicalToPixels(left, top);
     if (QWidget* child = childWidget(c)) return child->move(to.x, to.y);
     QRect& place = painted(c).rect;
@@ -123,48 +123,48 @@ void FormWindow::move(Control c, double left, double top) {
     update(place);
 }
 
-void FormWindow::setFocus(Control c) {
+void GameWindow::setFocus(Control c) {
     if (QWidget* child = childWidget(c)) child->setFocus(Qt::OtherFocusReason);
 }
 
-bool FormWindow::timerEnabled() const { return timer1_.isActive(); }
+bool GameWindow::timerEnabled() const { return timer1_.isActive(); }
 
-void FormWindow::setTimerEnabled(bool enabled) {
+void GameWindow::setTimerEnabled(bool enabled) {
     if (!enabled)
         timer1_.stop();
     else if (!timer1_.isActive())
         timer1_.start();
 }
 
-void FormWindow::setKeyPreview(bool on) { keyPreview_ = on; }
+void GameWindow::setKeyPreview(bool on) { keyPreview_ = on; }
 
-void FormWindow::show() { QWidget::show(); }
+void GameWindow::show() { QWidget::show(); }
 
-void FormWindow::showAndActivate() {
+void GameWindow::showAndActivate() {
     QWidget::show();
     raise();
     activateWindow();
 }
 
-QRect FormWindow::pixelPlace(Control c) const {
+QRect GameWindow::pixelPlace(Control c) const {
     if (const QWidget* child = childWidget(c)) return child->geometry();
     return painted(c).rect;
 }
 
-QWidget* FormWindow::childWidget(Control c) const { return children_[indexOf(c)]; }
+QWidget* GameWindow::childWidget(Control c) const { return children_[indexOf(c)]; }
 
-PaintedItem& FormWindow::painted(Control c) { return *painted_[indexOf(c)]; }
-const PaintedItem& FormWindow::painted(Control c) const { return *painted_[indexOf(c)]; }
+PaintedItem& GameWindow::painted(Control c) { return *painted_[indexOf(c)]; }
+const PaintedItem& GameWindow::painted(Control c) const { return *painted_[indexOf(c)]; }
 
-bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::KeyPress && keyPreview_ && form_) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        form_->Form_KeyDown(virtualKeyCode(key->key()), shiftState(key->modifiers()));
+        form_->keyDown(virtualKeyCode(key->key()), shiftState(key->modifiers()));
     }
     return false;
 }
 
-void FormWindow::paintEvent(QPaintEvent* event) {
+void GameWindow::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect exposed = event->rect();
     painter.fillRect(exposed, toColour(court_.isNull() ? layout::courtFallback : layout::windowBackground));
@@ -176,36 +176,36 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 }
 
 // A click goes to the topmost painted item under the pointer, as the stack shows it.
-std::optional<Control> FormWindow::paintedItemAt(QPoint point) const {
+std::optional<Control> GameWindow::paintedItemAt(QPoint point) const {
     for (const auto& item : painted_)
         if (item && item->visible && item->rect.contains(point)) return item->entry->control;
     return std::nullopt;
 }
 
-void FormWindow::mousePressEvent(QMouseEvent* event) {
+void GameWindow::mousePressEvent(QMouseEvent* event) {
     pressed_ = std::nullopt;
     if (event->button() == Qt::LeftButton) pressed_ = paintedItemAt(event->position().toPoint());
 }
 
-void FormWindow::mouseReleaseEvent(QMouseEvent* event) {
+void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
     const std::optional<Control> pressed = std::exchange(pressed_, std::nullopt);
     if (event->button() == Qt::LeftButton && pressed &&
         paintedItemAt(event->position().toPoint()) == pressed)
         clicked(*pressed);
 }
 
-void FormWindow::clicked(Control c) {
+void GameWindow::clicked(Control c) {
     if (!form_) return;
     switch (c) {
-    case Control::timeout: return form_->timeout_click();
-    case Control::web: return form_->web_click();
-    case Control::Instructions: return form_->instructions_click();
+    case Control::timeoutLabel: return form_->toggleTimeout();
+    case Control::donateButton: return form_->donateClicked();
+    case Control::instructionsButton: return form_->instructionsClicked();
     default: return;
     }
 }
 
 // The title bar's close button ends the game as End does after a yes.
-void FormWindow::closeEvent(QCloseEvent* event) {
+void GameWindow::closeEvent(QCloseEvent* event) {
     if (!form_) return event->accept();
     event->ignore();
     form_->windowClosed();

@@ -1,11 +1,11 @@
-#include "engine/form1.h"
+#include "engine/game.h"
 
-void Form1::form_load() {
+void Game::startUp() {
     w.setKeyPreview(true);
     p.randomize();
-    ptbegin();  // the speed boxes still hold their initial texts here
+    startPoint();  // the speed boxes still hold their initial texts here
     w.setTimerEnabled(false);
-    w.setVisible(Control::ins, false);
+    w.setVisible(Control::rulesPicture, false);
 
     // From the opening of the settings file to the end of start-up, any
     // failure is answered once by the settings recovery.
@@ -23,11 +23,11 @@ void Form1::form_load() {
 
 // Start-up from showing the window to the first timeout toggle, which leaves
 // the game in timeout.
-void Form1::finishStartup() {
+void Game::finishStartup() {
     w.show();
-    w.setVisible(Control::man3, false);
-    w.setVisible(Control::man4, false);
+    w.setVisible(Control::playerCatchPose, false);
+    w.setVisible(Control::computerCatchPose, false);
     readFlags();
     w.setTimerEnabled(true);
-    timeout_click();
+    toggleTimeout();
 }

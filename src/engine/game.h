@@ -11,25 +11,25 @@
 // and call each other directly; the ones that wait pump window events, so a
 // key or a click may run in the middle of a tick. Each procedure is defined in
 // the folder of the subsystem it belongs to.
-class Form1 {
+class Game {
 public:
-    Form1(Window& window, Platform& platform) : w(window), p(platform) {}
+    Game(Window& window, Platform& platform) : w(window), p(platform) {}
 
     // Events from the window.
-    void form_load();
-    void Form_KeyDown(int keyCode, int shift);
-    void timerExpired();  // Timer1's slot: never starts a tick inside a tick
-    void timeout_click();
-    void web_click();
-    void instructions_click();
+    void startUp();
+    void keyDown(int keyCode, int shift);
+    void timerExpired();  // the tick timer's slot: never starts a tick inside a tick
+    void toggleTimeout();
+    void donateClicked();
+    void instructionsClicked();
     void windowClosed();
 
     // Procedures the tests and the window drive directly.
-    void Timer1_Timer();
-    void ptbegin();
-    void pauser();
-    void theend1();
-    [[noreturn]] void theend();
+    void tick();
+    void startPoint();
+    void timedPause();
+    void askToQuit();
+    [[noreturn]] void saveAndQuit();
 
     MatchState m;
     // Ticks running right now; more than one only under a declined quit prompt.
@@ -54,15 +54,15 @@ private:
     bool inCatchWindow(double left, double top) const;
     void showCatchPose(Control pose, double left, double top);
     void throwBall();
-    int draw(int range);
-    void check();
-    void score();
+    int randomStep(int range);
+    void frontAndBackRules();
+    void awardPoint();
 
     // presentation
-    void ptsound();
-    void continue_();
-    void scoreup();
-    void board();
+    void endOfPointCalls();
+    void callNewScore();
+    void showScores();
+    void updateScoreboard();
     void gamePointCall(const std::string& side, const std::string& sideCue);
     void announceWinner(const std::string& sideCue, const std::string& winner);
     static std::string announcerText(const std::string& lines);

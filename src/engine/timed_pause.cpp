@@ -1,0 +1,20 @@
+#include "engine/game.h"
+
+// The game's one wait. pauseEnd and pauseNow are match state, so a pause that
+// starts inside another replaces the end time, and the outer one then ends
+// as soon as the inner one returns.
+void Game::timedPause() {
+    m.pauseEnd = p.clock() + m.pauseFifths * 0.2;
+    while (m.pauseNow < m.pauseEnd) {
+        p.pumpEvents(m.pauseEnd);
+        m.pauseNow = p.clock();
+    }
+    w.setVisible(Control::playerCatchPose, false);
+    w.setVisible(Control::computerCatchPose, false);
+    m.pauseFifths = 1;
+}
+
+void Game::pause(double fifths) {
+    m.pauseFifths = fifths;
+    timedPause();
+}
