@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `cmake --install` lays out a game that runs: the launcher as `fronton` on the
-# PATH, the desktop entry, metainfo, icons at their sizes and the man page, and
+# PATH, the desktop entry, metainfo, icons at every hicolor size and as SVG, and the man page, and
 # an installed launcher that finds the installed cue maker and game.
 #   install_test.sh BUILD-DIR APP-ID HAS-GAME(0|1) VERSION
 set -euo pipefail
@@ -23,11 +23,13 @@ done
 for file in share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/man/man6/fronton.6; do
     [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
-for size in 16 32 128; do
+for size in 16 22 24 32 48 64 128 256; do
     icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
     [ "$(identify -format '%wx%h' "$icon" 2>&1)" = "${size}x${size}" ] \
         || fail "no ${size}x${size} icon at $icon"
 done
+svg=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+grep -q '<svg' "$svg" 2>/dev/null || fail "no scalable icon at $svg"
 
 # A stand-in game shows that the installed launcher made the cue pack with the
 # installed cue maker: there is no source tree beside the prefix to find one in.

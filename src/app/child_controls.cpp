@@ -1,7 +1,6 @@
 #include "app/child_controls.h"
 
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -45,7 +44,7 @@ QWidget* createTextBox(const layout::ControlLayout& entry, QWidget* parent) {
 
 QWidget* createPictureBox(const layout::ControlLayout& entry, QWidget* parent) {
     const layout::Rgb plain = entry.background.value_or(layout::black);
-    return new PictureBox(QPixmap(QString::fromUtf8(entry.picture)), toColour(plain), parent);
+    return new PictureBox(entry.picture, toColour(plain), parent);
 }
 
 QWidget* createWidget(const layout::ControlLayout& entry, QWidget* parent) {

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -17,6 +18,7 @@
 #include "app/key_codes.h"
 #include "app/qt_layout.h"
 #include "engine/game.h"
+#include "pictures.h"
 
 namespace {
 constexpr int tickMilliseconds = 10;
@@ -26,6 +28,12 @@ QString toQString(std::string_view text) {
 }
 
 std::size_t indexOf(Control c) { return static_cast<std::size_t>(c); }
+
+QIcon drawnIcon() {
+    QIcon icon;
+    for (int size : layout::windowIconSizes) icon.addPixmap(QPixmap::fromImage(drawIcon(size)));
+    return icon;
+}
 }  // namespace
 
 GameWindow::GameWindow() {
@@ -35,11 +43,7 @@ GameWindow::GameWindow() {
                    Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(layout::clientWidth, layout::clientHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QIcon icon;
-    icon.addFile(toQString(layout::smallIcon));
-    icon.addFile(toQString(layout::largeIcon));
-    setWindowIcon(icon);
-    court_.load(toQString(layout::courtPicture));
+    setWindowIcon(drawnIcon());
 
     buildControls();
     setInitialFocus();
@@ -165,11 +169,12 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void GameWindow::paintEvent(QPaintEvent* event) {
+    const QPixmap& court = court_.at(devicePixelRatio());
     QPainter painter(this);
     const QRect exposed = event->rect();
-    painter.fillRect(exposed, toColour(court_.isNull() ? layout::courtFallback : layout::windowBackground));
-    const QRect courtPart = exposed & court_.rect();
-    if (!courtPart.isEmpty()) painter.drawPixmap(courtPart.topLeft(), court_, courtPart);
+    painter.fillRect(exposed, toColour(court.isNull() ? layout::courtFallback : layout::windowBackground));
+    // Clipped to what is exposed; the court's device pixels go one to one to the screen's.
+    if (!court.isNull()) painter.drawPixmap(0, 0, court);
     // Bottom of the stack first, so that the first in the table ends on top.
     for (auto item = painted_.rbegin(); item != painted_.rend(); ++item)
         if (*item && (*item)->visible && (*item)->rect.intersects(exposed)) (*item)->paint(painter);

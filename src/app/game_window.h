@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <array>
 #include <optional>
 
 #include "app/painted_item.h"
+#include "app/scaled_picture.h"
 #include "engine/window.h"
 
 class Game;
@@ -62,7 +62,7 @@ private:
     Game* form_ = nullptr;
     bool keyPreview_ = false;
     QTimer timer1_;
-    QPixmap court_;
+    ScaledPicture court_{layout::Picture::court};
     std::array<QWidget*, controlCount> children_{};
     std::array<std::optional<PaintedItem>, controlCount> painted_{};
     std::optional<Control> pressed_;

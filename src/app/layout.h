@@ -13,6 +13,8 @@
 namespace layout {
 
 enum class Kind { textBox, pushButton, pictureBox, label, image, shape };
+// The pictures the game draws for itself (assets/pictures.h).
+enum class Picture { none, court, playerSprite, computerSprite, catchPose, rules };
 enum class Align { left, centre };
 
 struct Rgb {
@@ -41,7 +43,7 @@ struct ControlLayout {
     Kind kind;
     Twips place;
     std::string_view text = {};     // caption or text at start
-    std::string_view picture = {};  // resource path; empty for none
+    Picture picture = Picture::none;
     Font font = defaultFont;
     std::optional<Rgb> textColour = std::nullopt;  // none: the system's window-text colour
     // None: the system's window colour for text boxes, transparent for labels.
@@ -86,13 +88,13 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .place = {12960, 3360, 375, 285}, .text = "100",
      .align = Align::centre, .tabIndex = 8},
     {.control = Control::computerCatchPose, .name = "computerCatchPose", .kind = Kind::pictureBox,
-     .place = {1320, 120, 495, 735}, .picture = ":/pictures/catch.png",
+     .place = {1320, 120, 495, 735}, .picture = Picture::catchPose,
      .background = Rgb{40, 40, 150}, .tabIndex = 5},
     {.control = Control::playerCatchPose, .name = "playerCatchPose", .kind = Kind::pictureBox,
-     .place = {720, 120, 495, 735}, .picture = ":/pictures/catch.png",
+     .place = {720, 120, 495, 735}, .picture = Picture::catchPose,
      .background = Rgb{150, 40, 40}, .tabIndex = 4},
     {.control = Control::computerSprite, .name = "computerSprite", .kind = Kind::pictureBox,
-     .place = {2000, 7290, 495, 735}, .picture = ":/pictures/man2.png",
+     .place = {2000, 7290, 495, 735}, .picture = Picture::computerSprite,
      .background = Rgb{90, 120, 230}, .tabIndex = 3},
     {.control = Control::computerScoreBox, .name = "computerScoreBox", .kind = Kind::textBox,
      .place = {2640, 3600, 495, 435}, .text = "00",
@@ -101,14 +103,14 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .place = {2640, 2640, 495, 435}, .text = "00",
      .font = {18, false}, .textColour = red, .align = Align::centre, .tabIndex = 1},
     {.control = Control::playerSprite, .name = "playerSprite", .kind = Kind::pictureBox,
-     .place = {2200, 8505, 495, 735}, .picture = ":/pictures/man.png",
+     .place = {2200, 8505, 495, 735}, .picture = Picture::playerSprite,
      .background = Rgb{220, 60, 60}, .tabIndex = 0},
 
     {.control = Control::autoplayLabel, .name = "autoplayLabel", .kind = Kind::label,
      .place = {360, 1920, 855, 255}, .text = "Autoplay:",
      .font = {8.25, true}, .textColour = white},
     {.control = Control::rulesPicture, .name = "rulesPicture", .kind = Kind::image,
-     .place = {3240, 1080, 11625, 8955}, .picture = ":/pictures/instructions.png",
+     .place = {3240, 1080, 11625, 8955}, .picture = Picture::rules,
      .background = black, .visibleAtStart = false},
     {.control = Control::talkingLabel, .name = "talkingLabel", .kind = Kind::label,
      .place = {10560, 2310, 2415, 255}, .text = "Talking and Music Y/N:",
@@ -171,10 +173,9 @@ inline constexpr int ballInset = 3;
 
 inline constexpr std::string_view title = "Version 1.1 - Updated 02/05/12";
 inline constexpr int clientWidth = 1001, clientHeight = 668;
-inline constexpr std::string_view courtPicture = ":/pictures/court.png";
 inline constexpr Rgb courtFallback{0, 90, 60};
 inline constexpr Rgb windowBackground = black;
-inline constexpr std::string_view smallIcon = ":/pictures/icon16.png";
-inline constexpr std::string_view largeIcon = ":/pictures/icon32.png";
+// The window icon is drawn at these sizes: the title bar's at every display scale.
+inline constexpr std::array windowIconSizes{16, 20, 24, 32, 48, 64};
 
 }  // namespace layout

@@ -1,6 +1,8 @@
 #include "app/painted_item.h"
 
+#include <QPaintDevice>
 #include <QPainter>
+#include <QPixmap>
 
 #include "app/qt_layout.h"
 
@@ -16,11 +18,13 @@ void paintLabel(QPainter& painter, const PaintedItem& item) {
     painter.drawText(item.rect, static_cast<int>(across | Qt::AlignTop) | Qt::TextWordWrap, item.caption);
 }
 
-void paintImage(QPainter& painter, const PaintedItem& item) {
-    if (item.picture.isNull())
+// The picture is drawn the first time it shows, for the display it shows on.
+void paintImage(QPainter& painter, PaintedItem& item) {
+    const QPixmap& picture = item.picture.at(painter.device()->devicePixelRatio());
+    if (picture.isNull())
         painter.fillRect(item.rect, toColour(item.entry->background.value_or(layout::black)));
     else
-        painter.drawPixmap(item.rect.topLeft(), item.picture);
+        painter.drawPixmap(item.rect.topLeft(), picture);
 }
 
 // A filled circle with a one-pixel outline; nothing outside the circle.
@@ -39,9 +43,9 @@ PaintedItem::PaintedItem(const layout::ControlLayout& layoutEntry)
       rect(pixelRect(layoutEntry.place)),
       caption(QString::fromUtf8(layoutEntry.text)),
       visible(layoutEntry.visibleAtStart),
-      picture(layoutEntry.picture.empty() ? QPixmap() : QPixmap(QString::fromUtf8(layoutEntry.picture))) {}
+      picture(layoutEntry.picture) {}
 
-void PaintedItem::paint(QPainter& painter) const {
+void PaintedItem::paint(QPainter& painter) {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     switch (entry->kind) {

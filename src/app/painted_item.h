@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QPixmap>
 #include <QRect>
 #include <QString>
 
 #include "app/layout.h"
+#include "app/scaled_picture.h"
 
 class QPainter;
 
@@ -13,11 +13,11 @@ class QPainter;
 struct PaintedItem {
     explicit PaintedItem(const layout::ControlLayout& entry);
 
-    void paint(QPainter& painter) const;
+    void paint(QPainter& painter);
 
     const layout::ControlLayout* entry;
     QRect rect;
     QString caption;
     bool visible;
-    QPixmap picture;
+    ScaledPicture picture;
 };

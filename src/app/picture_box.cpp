@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <utility>
 
 namespace {
 // A sprite is a little smaller than its box; the strip it leaves takes the
@@ -13,14 +12,16 @@ QColor marginColour(const QPixmap& picture, QColor plain) {
 }
 }  // namespace
 
-PictureBox::PictureBox(QPixmap picture, QColor plain, QWidget* parent)
-    : QWidget(parent), picture_(std::move(picture)), margin_(marginColour(picture_, plain)) {
+PictureBox::PictureBox(layout::Picture picture, QColor plain, QWidget* parent)
+    : QWidget(parent), picture_(picture), plain_(plain) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    const QPixmap& picture = picture_.at(devicePixelRatio());
+    if (!margin_) margin_ = marginColour(picture, plain_);
     QPainter painter(this);
-    painter.fillRect(rect(), margin_);
-    if (!picture_.isNull()) painter.drawPixmap(0, 0, picture_);
+    painter.fillRect(rect(), *margin_);
+    if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
 }

@@ -1,28 +1,40 @@
-// The pictures built into the game: that they are there under the names the
-// window asks for, and that the court shows the rally limits where the rules
-// judge the ball.
+// The pictures the game draws for itself: that each is drawn at the size and
+// the device pixel ratio asked for, that the court shows the rally limits where
+// the rules judge the ball at every ratio, that the pictures are truly drawn for
+// a high-density display and not blown up from a small one, and the icon set
+// the build draws for the desktop.
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTransform>
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "pictures.h"
 
 namespace {
 
-QImage picture(const char* name)
-{
-    return QImage(QString(":/pictures/") + name).convertToFormat(QImage::Format_ARGB32);
-}
+using Drawing = std::function<QImage(double)>;
+
+// The display ratios the game must look right at.
+const auto everyRatio = testing::Values(1.0, 1.25, 1.5, 2.0, 3.0);
+// The ratios the court's rows and columns are checked at.
+const auto checkedRatios = testing::Values(1.0, 1.5, 2.0);
 
 bool near(QRgb actual, QRgb expected, int tolerance)
 {
@@ -37,42 +49,61 @@ std::string describe(QRgb rgb)
            std::to_string(qBlue(rgb)) + ")";
 }
 
-// --- Every picture ----------------------------------------------------------
-
-struct Embedded {
-    const char* name;
-    int width, height;
-};
-
-void PrintTo(const Embedded& e, std::ostream* out) { *out << e.name; }
-
-class EmbeddedPicture : public testing::TestWithParam<Embedded> {};
-
-TEST_P(EmbeddedPicture, LoadsFromItsResourcePathAtItsSize)
+// The device pixels that show a logical rectangle of a picture.
+QRect devicePixels(const QImage& image, const QRect& logical)
 {
-    const QImage image = picture(GetParam().name);
-    ASSERT_FALSE(image.isNull()) << "no picture at :/pictures/" << GetParam().name;
-    EXPECT_EQ(image.width(), GetParam().width);
-    EXPECT_EQ(image.height(), GetParam().height);
+    const double ratio = image.devicePixelRatio();
+    return deviceRect(logical, QTransform::fromScale(ratio, ratio));
 }
 
-TEST_P(EmbeddedPicture, HasNoTransparentPixel)
+// The device pixel at the middle of a logical pixel.
+QRgb pixelAt(const QImage& image, QPoint logical)
 {
-    const QImage image = picture(GetParam().name);
+    return image.pixel(devicePixels(image, QRect(logical, QSize(1, 1))).center());
+}
+
+// --- Every picture ----------------------------------------------------------
+
+struct Drawn {
+    const char* name;
+    Drawing draw;
+    int width, height;  // logical pixels
+};
+
+void PrintTo(const Drawn& d, std::ostream* out) { *out << d.name; }
+
+const Drawn courtPicture{"Court", drawCourt, 1000, 667};
+const Drawn playerSprite{"PlayerSprite", drawPlayerSprite, 30, 46};
+const Drawn computerSprite{"ComputerSprite", drawComputerSprite, 30, 46};
+const Drawn catchPose{"CatchPose", drawCatchPose, 35, 56};
+const Drawn rulesPicture{"RulesPicture", drawRulesPicture, 775, 597};
+
+class DrawnPicture : public testing::TestWithParam<std::tuple<Drawn, double>> {};
+
+TEST_P(DrawnPicture, IsItsLogicalSizeInDevicePixelsOfTheRatio)
+{
+    const auto& [picture, ratio] = GetParam();
+    const QImage image = picture.draw(ratio);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.devicePixelRatio(), ratio);
+    EXPECT_EQ(image.width(), qRound(picture.width * ratio));
+    EXPECT_EQ(image.height(), qRound(picture.height * ratio));
+}
+
+TEST_P(DrawnPicture, HasNoTransparentPixel)
+{
+    const auto& [picture, ratio] = GetParam();
+    const QImage image = picture.draw(ratio).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(image.isNull());
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ASSERT_EQ(qAlpha(image.pixel(x, y)), 255) << "at column " << x << ", row " << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, EmbeddedPicture,
-                         testing::Values(Embedded{"court.png", 1000, 667},
-                                         Embedded{"man.png", 30, 46},
-                                         Embedded{"man2.png", 30, 46},
-                                         Embedded{"catch.png", 35, 56},
-                                         Embedded{"icon16.png", 16, 16},
-                                         Embedded{"icon32.png", 32, 32},
-                                         Embedded{"instructions.png", 775, 597}));
+INSTANTIATE_TEST_SUITE_P(Pictures, DrawnPicture,
+                         testing::Combine(testing::Values(courtPicture, playerSprite, computerSprite,
+                                                          catchPose, rulesPicture),
+                                          everyRatio));
 
 // --- The court --------------------------------------------------------------
 
@@ -92,17 +123,26 @@ struct Feature {
 
 void PrintTo(const Feature& f, std::ostream* out) { *out << f.name; }
 
-class CourtFeature : public testing::TestWithParam<Feature> {};
+class CourtFeature : public testing::TestWithParam<std::tuple<Feature, double>> {};
 
-TEST_P(CourtFeature, ShowsItsColourAtItsRowsAndColumns)
+// Every device pixel of each logical pixel listed, so that at a fractional
+// ratio a line neither shifts by a device pixel nor blurs into its neighbours.
+TEST_P(CourtFeature, ShowsItsColourAtItsRowsAndColumnsAtEveryRatio)
 {
-    const QImage court = picture("court.png");
+    const auto& [feature, ratio] = GetParam();
+    const QImage court = drawCourt(ratio);
     ASSERT_FALSE(court.isNull());
-    for (const QPoint& at : GetParam().pixels) {
-        const QRgb actual = court.pixel(at);
-        EXPECT_TRUE(near(actual, GetParam().colour, 14))
-            << "column " << at.x() << ", row " << at.y() << " is " << describe(actual)
-            << ", expected about " << describe(GetParam().colour);
+    for (const QPoint& at : feature.pixels) {
+        const QRect device = devicePixels(court, QRect(at, QSize(1, 1)));
+        ASSERT_FALSE(device.isEmpty());
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left(); x <= device.right(); ++x) {
+                const QRgb actual = court.pixel(x, y);
+                EXPECT_TRUE(near(actual, feature.colour, 14))
+                    << "column " << at.x() << ", row " << at.y() << " (device pixel " << x << ", "
+                    << y << ") is " << describe(actual) << ", expected about "
+                    << describe(feature.colour);
+            }
     }
 }
 
@@ -113,7 +153,7 @@ TEST_P(CourtFeature, ShowsItsColourAtItsRowsAndColumns)
 // bands on either side of each edge.
 INSTANTIATE_TEST_SUITE_P(
     Court, CourtFeature,
-    testing::Values(
+    testing::Combine(testing::Values(
         Feature{"ScreenLine", dark, {{0, 323}, {2, 323}, {300, 323}, {943, 323}, {944, 323},
                                      {970, 323}, {999, 323}}},
         Feature{"WallBandTop", wallTop, {{40, 324}, {600, 324}, {943, 324}}},
@@ -133,32 +173,38 @@ INSTANTIATE_TEST_SUITE_P(
         Feature{"FrontLine", dark, {{999, 136}, {999, 250}, {999, 324}, {999, 345}, {999, 346},
                                     {999, 500}, {999, 589}, {999, 619}}},
         Feature{"BackLine", dark, {{0, 71}, {1, 71}, {0, 200}, {1, 323}, {0, 412}, {1, 501},
-                                   {0, 560}, {1, 620}, {0, 666}, {1, 666}}}));
+                                   {0, 560}, {1, 620}, {0, 666}, {1, 666}}}),
+        checkedRatios));
 
 // The hall above the screen line is out of play and must not read as a line:
 // a dark line there would look like the screen.
-TEST(CourtPicture, HallAboveTheScreenLineIsGreen)
+class CourtAtRatio : public testing::TestWithParam<double> {};
+
+TEST_P(CourtAtRatio, HallAboveTheScreenLineIsGreen)
 {
-    const QImage court = picture("court.png");
+    const QImage court = drawCourt(GetParam());
     ASSERT_FALSE(court.isNull());
+    const int lastHallRow = devicePixels(court, span(0, 322, 0, 322)).bottom();
     for (int x : {40, 500, 960}) {
-        const QColor hall = court.pixelColor(x, 322);
+        const QColor hall = court.pixelColor(devicePixels(court, span(x, 0, x, 0)).left(), lastHallRow);
         EXPECT_GT(hall.green(), hall.red() + 20) << "column " << x;
         EXPECT_GT(hall.green(), hall.blue() + 10) << "column " << x;
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Court, CourtAtRatio, checkedRatios);
+
 // --- The sprites ------------------------------------------------------------
 
 struct Sprite {
-    const char* name;
+    Drawn picture;
     QRgb background;
     QRgb shirt;
 };
 
-void PrintTo(const Sprite& s, std::ostream* out) { *out << s.name; }
+void PrintTo(const Sprite& s, std::ostream* out) { *out << s.picture.name; }
 
-class SpritePicture : public testing::TestWithParam<Sprite> {};
+class SpritePicture : public testing::TestWithParam<std::tuple<Sprite, double>> {};
 
 bool shows(const QImage& image, QRgb rgb, int tolerance)
 {
@@ -171,46 +217,60 @@ bool shows(const QImage& image, QRgb rgb, int tolerance)
 
 TEST_P(SpritePicture, WearsItsShirtOnItsBackgroundWithTheBasketInTheCorner)
 {
-    const QImage sprite = picture(GetParam().name);
-    ASSERT_FALSE(sprite.isNull());
-    EXPECT_TRUE(near(sprite.pixel(0, 0), GetParam().background, 4));
-    EXPECT_TRUE(near(sprite.pixel(25, 30), GetParam().background, 4));
-    EXPECT_TRUE(shows(sprite, GetParam().shirt, 6)) << "no shirt of " << describe(GetParam().shirt);
-    EXPECT_FALSE(near(sprite.pixel(29, 0), GetParam().background, 40))
+    const auto& [sprite, ratio] = GetParam();
+    const QImage image = sprite.picture.draw(ratio);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_TRUE(near(pixelAt(image, {0, 0}), sprite.background, 4));
+    EXPECT_TRUE(near(pixelAt(image, {25, 30}), sprite.background, 4));
+    EXPECT_TRUE(shows(image, sprite.shirt, 6)) << "no shirt of " << describe(sprite.shirt);
+    EXPECT_FALSE(near(pixelAt(image, {29, 0}), sprite.background, 40))
         << "the basket does not reach the top-right corner";
 }
 
 constexpr QRgb teal = qRgb(96, 193, 182);
 INSTANTIATE_TEST_SUITE_P(Sprites, SpritePicture,
-                         testing::Values(Sprite{"man.png", teal, qRgb(185, 75, 86)},
-                                         Sprite{"man2.png", teal, qRgb(165, 188, 190)},
-                                         Sprite{"catch.png", qRgb(107, 155, 131),
-                                                qRgb(42, 67, 75)}));
+                         testing::Combine(testing::Values(Sprite{playerSprite, teal, qRgb(185, 75, 86)},
+                                                          Sprite{computerSprite, teal, qRgb(165, 188, 190)},
+                                                          Sprite{catchPose, qRgb(107, 155, 131),
+                                                                 qRgb(42, 67, 75)}),
+                                          everyRatio));
 
-TEST(CatchPose, HasItsDarkGreenBandAlongTheBottom)
+class CatchPose : public testing::TestWithParam<double> {};
+
+TEST_P(CatchPose, HasItsDarkGreenBandAlongTheBottom)
 {
-    const QImage pose = picture("catch.png");
+    const QImage pose = drawCatchPose(GetParam());
     ASSERT_FALSE(pose.isNull());
-    for (const QPoint& at : {QPoint(0, 41), QPoint(34, 41), QPoint(0, 55), QPoint(34, 55),
-                             QPoint(25, 48)})
+    const QRect band = devicePixels(pose, span(0, 41, 34, 55));
+    for (const QPoint& at : {band.topLeft(), band.topRight(), band.bottomLeft(), band.bottomRight(),
+                             band.center()})
         EXPECT_TRUE(near(pose.pixel(at), qRgb(13, 45, 22), 4))
-            << "column " << at.x() << ", row " << at.y();
-    EXPECT_TRUE(near(pose.pixel(0, 40), qRgb(107, 155, 131), 4));
+            << "device column " << at.x() << ", row " << at.y();
+    EXPECT_TRUE(near(pose.pixel(0, band.top() - 1), qRgb(107, 155, 131), 4));
 }
 
-// --- The instructions -------------------------------------------------------
+INSTANTIATE_TEST_SUITE_P(Sprites, CatchPose, everyRatio);
+
+// --- The rules picture ------------------------------------------------------
 
 constexpr QRgb yellow = qRgb(255, 255, 85);
 constexpr int firstLineTop = 4, lineHeight = 16, lineStart = 6, cellWidth = 8;
 
-bool inked(const QImage& page, const QRect& area)
-{
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (page.pixel(x, y) != qRgb(0, 0, 0))
-                return true;
-    return false;
-}
+class RulesPicture : public testing::TestWithParam<double> {
+protected:
+    // Any ink in the device pixels of a logical rectangle.
+    bool inked(const QRect& logical) const
+    {
+        const QRect area = devicePixels(page, logical);
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (page.pixel(x, y) != qRgb(0, 0, 0))
+                    return true;
+        return false;
+    }
+
+    const QImage page = drawRulesPicture(GetParam());
+};
 
 QRect cell(int line, int column)
 {
@@ -223,93 +283,178 @@ QRect wholeLine(int line)
     return QRect(0, firstLineTop + line * lineHeight, 775, lineHeight);
 }
 
-TEST(InstructionsPicture, IsLightYellowOnBlack)
+TEST_P(RulesPicture, IsLightYellowOnBlack)
 {
-    const QImage page = picture("instructions.png");
     ASSERT_FALSE(page.isNull());
     int yellowPixels = 0;
     for (int y = 0; y < page.height(); ++y)
         for (int x = 0; x < page.width(); ++x) {
             const QRgb rgb = page.pixel(x, y);
             ASSERT_TRUE(near(rgb, qRgb(0, 0, 0), 8) || near(rgb, yellow, 8))
-                << "column " << x << ", row " << y << " is " << describe(rgb);
+                << "device column " << x << ", row " << y << " is " << describe(rgb);
             yellowPixels += near(rgb, yellow, 8);
         }
-    EXPECT_GT(yellowPixels, 10000) << "hardly any text";
+    EXPECT_GT(yellowPixels, 10000 * GetParam() * GetParam()) << "hardly any text";
 }
 
-TEST(InstructionsPicture, KeepsItsTextInThirtySevenLinesWithinItsMargins)
+TEST_P(RulesPicture, KeepsItsTextInThirtySevenLinesWithinItsMargins)
 {
-    const QImage page = picture("instructions.png");
     ASSERT_FALSE(page.isNull());
-    EXPECT_FALSE(inked(page, QRect(0, 0, 775, firstLineTop))) << "ink above the first line";
-    EXPECT_FALSE(inked(page, QRect(0, firstLineTop + 37 * lineHeight, 775, 1)))
-        << "ink below the last line";
-    EXPECT_FALSE(inked(page, QRect(0, 0, lineStart, 597))) << "ink left of the text";
+    EXPECT_FALSE(inked(QRect(0, 0, 775, firstLineTop))) << "ink above the first line";
+    EXPECT_FALSE(inked(QRect(0, firstLineTop + 37 * lineHeight, 775, 1))) << "ink below the last line";
+    EXPECT_FALSE(inked(QRect(0, 0, lineStart, 597))) << "ink left of the text";
     for (int line : {0, 1, 3, 10, 18, 23, 28, 32, 36})
-        EXPECT_TRUE(inked(page, wholeLine(line))) << "line " << line << " is empty";
+        EXPECT_TRUE(inked(wholeLine(line))) << "line " << line << " is empty";
     for (int line : {2, 6, 9, 11, 13, 15, 17, 22, 27, 31, 35})
-        EXPECT_FALSE(inked(page, wholeLine(line))) << "line " << line << " should be empty";
+        EXPECT_FALSE(inked(wholeLine(line))) << "line " << line << " should be empty";
 }
 
-TEST(InstructionsPicture, CentresTheTwoTitleLines)
+TEST_P(RulesPicture, CentresTheTwoTitleLines)
 {
-    const QImage page = picture("instructions.png");
     ASSERT_FALSE(page.isNull());
     for (int line : {0, 1}) {
-        int left = 775, right = 0;
-        const QRect band = wholeLine(line);
+        int left = page.width(), right = 0;
+        const QRect band = devicePixels(page, wholeLine(line));
         for (int y = band.top(); y <= band.bottom(); ++y)
-            for (int x = 0; x < 775; ++x)
+            for (int x = 0; x < page.width(); ++x)
                 if (page.pixel(x, y) != qRgb(0, 0, 0)) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
-        EXPECT_NEAR(left + right, 774, 2 * cellWidth) << "line " << line;
+        EXPECT_NEAR(left + right, page.width() - 1, 2 * cellWidth * GetParam()) << "line " << line;
     }
 }
 
-TEST(InstructionsPicture, StartsEachSettingsMeaningAtCharacterColumn39)
+TEST_P(RulesPicture, StartsEachSettingsMeaningAtCharacterColumn39)
 {
-    const QImage page = picture("instructions.png");
     ASSERT_FALSE(page.isNull());
     for (int line : {10, 12, 14, 16}) {
-        EXPECT_TRUE(inked(page, cell(line, 0))) << "line " << line;
-        EXPECT_FALSE(inked(page, cell(line, 38))) << "line " << line;
-        EXPECT_TRUE(inked(page, cell(line, 39))) << "line " << line;
+        EXPECT_TRUE(inked(cell(line, 0))) << "line " << line;
+        EXPECT_FALSE(inked(cell(line, 38))) << "line " << line;
+        EXPECT_TRUE(inked(cell(line, 39))) << "line " << line;
     }
 }
 
-TEST(InstructionsPicture, DividesTheClosingLinesByABarAtCharacterColumn46)
+TEST_P(RulesPicture, DividesTheClosingLinesByABarAtCharacterColumn46)
 {
-    const QImage page = picture("instructions.png");
     ASSERT_FALSE(page.isNull());
     for (int line : {32, 33, 34}) {
-        EXPECT_TRUE(inked(page, cell(line, 46))) << "line " << line;
+        EXPECT_TRUE(inked(cell(line, 46))) << "line " << line;
         for (int column : {45, 47, 48, 49, 50, 51, 52, 53, 54})
-            EXPECT_FALSE(inked(page, cell(line, column))) << "line " << line << ", column " << column;
-        EXPECT_TRUE(inked(page, cell(line, 56))) << "line " << line;
+            EXPECT_FALSE(inked(cell(line, column))) << "line " << line << ", column " << column;
+        EXPECT_TRUE(inked(cell(line, 56))) << "line " << line;
     }
 }
 
-// --- The generator and the committed pictures -------------------------------
+INSTANTIATE_TEST_SUITE_P(Pictures, RulesPicture, everyRatio);
 
-// Catches a drawing changed without re-making the committed pictures.
-TEST(PictureGenerator, DrawsExactlyTheCommittedPictures)
+// --- Drawn for the display, not blown up --------------------------------------
+
+int grey(QRgb rgb) { return qGray(rgb); }
+
+// The mean square of the steps in grey between neighbouring device pixels:
+// a hard edge gives one big step, a smeared one several small ones.
+double edgeEnergy(const QImage& image, const QRect& area)
+{
+    double sum = 0;
+    for (int y = area.top(); y < area.bottom(); ++y)
+        for (int x = area.left(); x < area.right(); ++x) {
+            const int here = grey(image.pixel(x, y));
+            const int across = here - grey(image.pixel(x + 1, y));
+            const int down = here - grey(image.pixel(x, y + 1));
+            sum += across * across + down * down;
+        }
+    return sum / (area.width() * area.height());
+}
+
+// The share of the 2 x 2 blocks of device pixels, from an even row and column,
+// whose four pixels are not all alike: none when each pixel was doubled.
+double unevenBlockShare(const QImage& image, const QRect& area)
+{
+    int blocks = 0, uneven = 0;
+    for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2)
+        for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
+            const QRgb first = image.pixel(x, y);
+            ++blocks;
+            uneven += image.pixel(x + 1, y) != first || image.pixel(x, y + 1) != first ||
+                      image.pixel(x + 1, y + 1) != first;
+        }
+    return static_cast<double>(uneven) / blocks;
+}
+
+struct Detail {
+    const char* name;
+    Drawing draw;
+    QRect place;  // logical pixels of the picture
+};
+
+void PrintTo(const Detail& d, std::ostream* out) { *out << d.name; }
+
+class SharpAtTwice : public testing::TestWithParam<Detail> {};
+
+TEST_P(SharpAtTwice, IsDrawnForTheRatioNotBlownUpFromTheSmallPicture)
+{
+    const QImage sharp = GetParam().draw(2);
+    const QImage blownUp = GetParam().draw(1).scaled(sharp.size(), Qt::IgnoreAspectRatio,
+                                                     Qt::SmoothTransformation);
+    const QRect area = devicePixels(sharp, GetParam().place);
+    EXPECT_GT(unevenBlockShare(sharp, area), 0.02) << "its pixels look doubled";
+    EXPECT_GT(edgeEnergy(sharp, area), 2 * edgeEnergy(blownUp, area))
+        << "no sharper than the small picture smoothly enlarged";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, SharpAtTwice,
+    testing::Values(Detail{"RulesText", drawRulesPicture, span(0, 0, 774, 596)},
+                    Detail{"TitleLettering", drawCourt, span(300, 10, 700, 90)},
+                    Detail{"PlayerSpriteOutline", drawPlayerSprite, span(0, 0, 29, 45)},
+                    Detail{"ComputerSpriteOutline", drawComputerSprite, span(0, 0, 29, 45)},
+                    Detail{"CatchPoseOutline", drawCatchPose, span(0, 0, 34, 40)}));
+
+// --- The icon set -------------------------------------------------------------
+
+// The set the build draws for the desktop, drawn afresh by the same program:
+// a PNG at each size asked for and an SVG that shows the same icon.
+TEST(IconSet, HasEverySizeAskedForAndAScalableIconThatShowsTheSame)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    ASSERT_EQ(QProcess::execute(FRONTON_DRAW_PICTURES, {folder.path()}), 0);
-    const QDir committed(FRONTON_ASSETS_DIR);
-    const QStringList drawn = QDir(folder.path()).entryList({"*.png"}, QDir::Files);
-    EXPECT_EQ(drawn, committed.entryList({"*.png"}, QDir::Files));
-    for (const QString& name : drawn) {
-        const QImage fresh(QDir(folder.path()).filePath(name));
-        const QImage kept(committed.filePath(name));
-        EXPECT_EQ(fresh.convertToFormat(QImage::Format_RGB32),
-                  kept.convertToFormat(QImage::Format_RGB32))
-            << qPrintable(name) << " differs from what the generator draws";
+    const std::vector<int> sizes{16, 22, 24, 32, 48, 64, 128, 256};
+    QStringList arguments{folder.path()};
+    for (int size : sizes)
+        arguments << QString::number(size);
+    ASSERT_EQ(QProcess::execute(FRONTON_DRAW_ICONS, arguments), 0);
+
+    const QDir drawn(folder.path());
+    for (int size : sizes) {
+        const QImage icon(drawn.filePath(QStringLiteral("fronton-%1.png").arg(size)));
+        ASSERT_EQ(icon.size(), QSize(size, size)) << "the icon of size " << size;
+        EXPECT_FALSE(icon.hasAlphaChannel()) << "the icon of size " << size;
     }
+
+    QSvgRenderer svg(drawn.filePath("fronton.svg"));
+    ASSERT_TRUE(svg.isValid());
+    QImage rendered(256, 256, QImage::Format_RGB32);
+    rendered.fill(Qt::magenta);
+    QPainter painter(&rendered);
+    svg.render(&painter);
+    painter.end();
+    const QImage expected = drawIcon(256);
+    double difference = 0;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            difference += std::abs(grey(rendered.pixel(x, y)) - grey(expected.pixel(x, y)));
+    EXPECT_LT(difference / (256 * 256), 2.0) << "the SVG does not show the icon the PNGs show";
 }
 
 }  // namespace
+
+// Drawing needs a GUI application, but never a screen.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QGuiApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}

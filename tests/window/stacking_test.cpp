@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/game_window.h"
+#include "pictures.h"
 
 namespace {
 
@@ -62,11 +63,7 @@ TEST(Stacking, RulesPictureCoversLabelsButNotChildWindows) {
     const QImage shown = window.grab().toImage();
 
     const QRect rules = window.pixelPlace(Control::rulesPicture);
-    QImage picture(":/pictures/instructions.png");
-    if (picture.isNull()) {
-        picture = QImage(rules.size(), QImage::Format_RGB32);
-        picture.fill(Qt::black);
-    }
+    const QImage picture = drawRulesPicture(window.devicePixelRatio());
     for (Control covered : {Control::timeoutLabel, Control::talkingLabel, Control::ballSpeedLabel, Control::ball}) {
         const QRect place = window.pixelPlace(covered);
         EXPECT_EQ(shown.copy(place), picture.convertToFormat(shown.format()).copy(place.translated(-rules.topLeft())))

@@ -1,52 +1,57 @@
-// Draws Frontón's pictures into a folder. The game embeds the copies committed
-// in assets/; after changing a drawing, re-make them from the top of the tree:
+// Draws the icon set that is installed for the desktop: the game's icon as a
+// PNG at each size asked for, and as a scalable SVG, from the same drawing the
+// game uses for its window icon. The build runs it:
 //
-//   cmake --build build --target fronton-draw-pictures
-//   build/tools/pictures/fronton-draw-pictures assets
+//   fronton-draw-icons FOLDER SIZE...
 //
-// and commit the new PNGs. The drawings use no randomness and read their fonts
-// from fonts-dejavu-core, so the same source gives the same pixels.
+// writes FOLDER/fronton-SIZE.png for each SIZE and FOLDER/fronton.svg.
 
 #include "pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QSvgGenerator>
 
 #include <cstdio>
-#include <exception>
-#include <functional>
-#include <utility>
-#include <vector>
 
 namespace {
 
-using Drawing = std::function<QImage()>;
+// The SVG's own drawing size; it scales to any other.
+constexpr int svgSize = 256;
 
-std::vector<std::pair<QString, Drawing>> pictures()
+bool writeSvg(const QString& path)
 {
-    return {
-        {"court.png", drawCourt},
-        {"man.png", drawMan},
-        {"man2.png", drawMan2},
-        {"catch.png", drawCatchPose},
-        {"icon16.png", [] { return drawIcon(16); }},
-        {"icon32.png", [] { return drawIcon(32); }},
-        {"icon128.png", [] { return drawIcon(128); }},
-        {"instructions.png", drawInstructions},
-    };
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(svgSize, svgSize));
+    svg.setViewBox(QRect(0, 0, svgSize, svgSize));
+    svg.setTitle(QStringLiteral("Frontón"));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    paintIcon(painter, svgSize);
+    return painter.end();
+}
+
+int size(const char* text)
+{
+    bool ok = false;
+    const int value = QByteArray(text).toInt(&ok);
+    return ok && value >= 16 && value <= 1024 ? value : 0;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    // Fonts need a GUI application, but never a screen.
+    // Drawing needs a GUI application, but never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output-dir>\n", argv[0]);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s FOLDER SIZE...\n", argv[0]);
         return 2;
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -54,16 +59,20 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "cannot make the folder %s\n", argv[1]);
         return 1;
     }
-    try {
-        for (const auto& [name, draw] : pictures()) {
-            const QString path = folder.filePath(name);
-            if (!draw().save(path, "PNG")) {
-                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-                return 1;
-            }
+    for (int i = 2; i < argc; ++i) {
+        const int pixels = size(argv[i]);
+        if (pixels == 0) {
+            std::fprintf(stderr, "not an icon size from 16 to 1024: %s\n", argv[i]);
+            return 2;
         }
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+        const QString path = folder.filePath(QStringLiteral("fronton-%1.png").arg(pixels));
+        if (!drawIcon(pixels).save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    if (!writeSvg(folder.filePath(QStringLiteral("fronton.svg")))) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath("fronton.svg")));
         return 1;
     }
     return 0;

@@ -92,40 +92,35 @@ void drawFigure(QPainter& p, const Outfit& o)
     drawHead(p, o);
 }
 
-QImage drawPlayer(const Outfit& o)
+QImage drawPlayer(const Outfit& o, double ratio)
 {
-    QImage sprite(spriteSize, QImage::Format_RGB32);
-    sprite.fill(teal);
-    QPainter p(&sprite);
-    drawFigure(p, o);
-    return sprite;
+    return paintPicture(spriteSize, ratio, teal, [&o](QPainter& p) { drawFigure(p, o); });
 }
 
 }  // namespace
 
-QImage drawMan()
+QImage drawPlayerSprite(double ratio)
 {
     const QRgb red = qRgb(185, 75, 86);
-    return drawPlayer({qRgb(200, 40, 52), skin, red, qRgb(160, 30, 40), white, ink, wicker, ink});
+    return drawPlayer({qRgb(200, 40, 52), skin, red, qRgb(160, 30, 40), white, ink, wicker, ink}, ratio);
 }
 
-QImage drawMan2()
+QImage drawComputerSprite(double ratio)
 {
     const QRgb paleBlue = qRgb(165, 188, 190);
-    return drawPlayer({qRgb(40, 70, 170), skin, paleBlue, qRgb(40, 70, 170), white, ink, wicker, ink});
+    return drawPlayer({qRgb(40, 70, 170), skin, paleBlue, qRgb(40, 70, 170), white, ink, wicker, ink},
+                      ratio);
 }
 
 // Larger than the sprite box: only its top-left 33 x 49 pixels show, down to
 // the first rows of the dark band.
-QImage drawCatchPose()
+QImage drawCatchPose(double ratio)
 {
-    QImage pose(catchPoseSize, QImage::Format_RGB32);
-    pose.fill(qRgb(107, 155, 131));
-    QPainter p(&pose);
-    p.fillRect(span(0, 41, catchPoseSize.width() - 1, 55), QColor(13, 45, 22));
-    const QRgb slate = qRgb(42, 67, 75);
-    const QRgb dark = qRgb(24, 28, 32);
-    drawFigure(p, {qRgb(120, 40, 34), qRgb(178, 92, 74), slate, dark, qRgb(46, 50, 56), dark,
-                   qRgb(120, 92, 52), qRgb(8, 12, 14)});
-    return pose;
+    return paintPicture(catchPoseSize, ratio, qRgb(107, 155, 131), [](QPainter& p) {
+        fillSharp(p, span(0, 41, catchPoseSize.width() - 1, 55), QColor(13, 45, 22));
+        const QRgb slate = qRgb(42, 67, 75);
+        const QRgb dark = qRgb(24, 28, 32);
+        drawFigure(p, {qRgb(120, 40, 34), qRgb(178, 92, 74), slate, dark, qRgb(46, 50, 56), dark,
+                       qRgb(120, 92, 52), qRgb(8, 12, 14)});
+    });
 }

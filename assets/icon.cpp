@@ -17,10 +17,8 @@ int at(double fraction, int size)
 
 }  // namespace
 
-QImage drawIcon(int size)
+void paintIcon(QPainter& p, int size)
 {
-    QImage icon(size, size, QImage::Format_RGB32);
-    QPainter p(&icon);
     auto band = [&](double left, double top, double right, double bottom, QRgb rgb) {
         p.fillRect(QRect(QPoint(at(left, size), at(top, size)),
                          QPoint(at(right, size) - 1, at(bottom, size) - 1)),
@@ -44,5 +42,12 @@ QImage drawIcon(int size)
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 250, 245));
     p.drawEllipse(QPointF(0.68 * size, 0.56 * size), 0.08 * size, 0.08 * size);
+}
+
+QImage drawIcon(int size)
+{
+    QImage icon(size, size, QImage::Format_RGB32);
+    QPainter p(&icon);
+    paintIcon(p, size);
     return icon;
 }

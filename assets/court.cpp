@@ -1,15 +1,18 @@
 // The court behind the whole window: the hall above, the playing wall, the
 // floor, the wood, the front wall at the right and the back line at the left.
 // The rally rules judge the ball by fixed limits that fall on the rows and
-// columns below; restyle freely, but keep those.
+// columns below; restyle freely, but keep those. They are logical pixels:
+// fillSharp puts their edges on whole device pixels at any display ratio.
 
 #include "pictures.h"
 
+#include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QTransform>
 #include <QtMath>
 
 #include <array>
@@ -84,7 +87,16 @@ void fillVertical(QPainter& p, const QRect& band, std::initializer_list<QRgb> st
     int i = 0;
     for (QRgb stop : stops)
         gradient.setColorAt(i++ / last, QColor(stop));
-    p.fillRect(band, gradient);
+    fillSharp(p, band, gradient);
+}
+
+// Keeps the drawing inside a logical rectangle taken on whole device pixels.
+void clipSharp(QPainter& p, const QRect& logical)
+{
+    const QTransform toDevice = p.transform();
+    p.resetTransform();
+    p.setClipRect(deviceRect(logical, toDevice));
+    p.setTransform(toDevice);
 }
 
 // Rows of small lamps under the ceiling, sparser and larger towards the court
@@ -137,6 +149,15 @@ void drawHallWall(QPainter& p)
     }
 }
 
+// Bold capitals and lower case in the face of the window's own captions.
+QFont lettering(int pixelSize)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
 void drawOutlinedText(QPainter& p, const QString& text, const QFont& font, int centreX,
                       int baseline, QRgb outline, QRgb fill, double outlineWidth)
 {
@@ -150,9 +171,9 @@ void drawOutlinedText(QPainter& p, const QString& text, const QFont& font, int c
 
 void drawTitle(QPainter& p)
 {
-    drawOutlinedText(p, QStringLiteral("FRONTÓN"), fontFromFile(boldFace, 50, QFont::Bold),
-                     column::titleCentre, 60, colour::lettering, colour::letteringFill, 2.5);
-    drawOutlinedText(p, QStringLiteral("A jai alai game"), fontFromFile(boldFace, 19, QFont::Bold),
+    drawOutlinedText(p, QStringLiteral("FRONTÓN"), lettering(50), column::titleCentre, 60,
+                     colour::lettering, colour::letteringFill, 2.5);
+    drawOutlinedText(p, QStringLiteral("A jai alai game"), lettering(19),
                      column::titleCentre, 84, colour::lettering, colour::letteringFill, 1.2);
 }
 
@@ -220,14 +241,14 @@ void drawEmblem(QPainter& p)
                                   std::pair{QPointF(c, 265), colour::orange}})
         dot(at, rgb, 7);
 
-    drawOutlinedText(p, QStringLiteral("JAI ALAI"), fontFromFile(boldFace, 38, QFont::Bold), c, 314,
+    drawOutlinedText(p, QStringLiteral("JAI ALAI"), lettering(38), c, 314,
                      colour::blue, colour::emblemLetterFill, 2.5);
 }
 
 void drawHall(QPainter& p)
 {
     p.save();
-    p.setClipRect(span(0, 0, column::last, row::hallBottom));
+    clipSharp(p, span(0, 0, column::last, row::hallBottom));
     drawCeiling(p);
     drawHallWall(p);
     drawTitle(p);
@@ -241,8 +262,9 @@ void drawWallBand(QPainter& p)
     fillVertical(p, span(0, row::wallTop, column::courtRight, row::wallBottom),
                  {colour::wallTop, colour::wallMiddle, colour::wallBottom});
     for (int x : column::posts) {
-        p.fillRect(span(x - 1, row::postTop, x + 1, row::wallBottom), QColor(colour::post));
-        p.fillRect(span(x + 2, row::postTop + 2, x + 2, row::wallBottom), QColor(colour::postShadow));
+        fillSharp(p, span(x - 1, row::postTop, x + 1, row::wallBottom), QColor(colour::post));
+        fillSharp(p, span(x + 2, row::postTop + 2, x + 2, row::wallBottom),
+                  QColor(colour::postShadow));
     }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -259,46 +281,45 @@ void drawWallBand(QPainter& p)
 
 void drawWood(QPainter& p)
 {
-    p.fillRect(span(0, row::woodTop, column::last, row::last), QColor(colour::wood));
+    fillSharp(p, span(0, row::woodTop, column::last, row::last), QColor(colour::wood));
     for (int y = row::woodTop + 6; y < row::last; y += 9)
-        p.fillRect(span(0, y, column::last, y), QColor(colour::woodGrain));
+        fillSharp(p, span(0, y, column::last, y), QColor(colour::woodGrain));
 }
 
 // The front wall the ball is thrown at, with its two out-of-bounds pads.
 void drawFrontWall(QPainter& p)
 {
-    p.fillRect(span(column::frontEdge, row::wallTop, column::frontWallRight, row::floorBottom),
-               QColor(colour::frontWall));
-    p.fillRect(span(column::frontEdge, row::wallTop, column::frontEdge, row::wallFoot),
-               QColor(colour::line));
-    p.fillRect(span(column::frontWallLeft, row::wallTop, column::frontWallRight, row::upperPadBottom),
-               QColor(colour::pad));
-    p.fillRect(span(column::frontWallLeft, row::lowerPadTop, column::frontWallRight, row::floorBottom),
-               QColor(colour::pad));
-    p.fillRect(span(column::frontLine, row::frontLineTop, column::frontLine, row::floorBottom),
-               QColor(colour::line));
+    fillSharp(p, span(column::frontEdge, row::wallTop, column::frontWallRight, row::floorBottom),
+              QColor(colour::frontWall));
+    fillSharp(p, span(column::frontEdge, row::wallTop, column::frontEdge, row::wallFoot),
+              QColor(colour::line));
+    fillSharp(p, span(column::frontWallLeft, row::wallTop, column::frontWallRight, row::upperPadBottom),
+              QColor(colour::pad));
+    fillSharp(p, span(column::frontWallLeft, row::lowerPadTop, column::frontWallRight, row::floorBottom),
+              QColor(colour::pad));
+    fillSharp(p, span(column::frontLine, row::frontLineTop, column::frontLine, row::floorBottom),
+              QColor(colour::line));
 }
 
 void drawCourtLines(QPainter& p)
 {
-    p.fillRect(span(0, row::screenLine, column::last, row::screenLine), QColor(colour::line));
-    p.fillRect(span(0, row::wallFoot, column::courtRight, row::wallFoot), QColor(colour::line));
-    p.fillRect(span(0, row::backLineTop, column::backLineRight, row::last), QColor(colour::line));
+    fillSharp(p, span(0, row::screenLine, column::last, row::screenLine), QColor(colour::line));
+    fillSharp(p, span(0, row::wallFoot, column::courtRight, row::wallFoot), QColor(colour::line));
+    fillSharp(p, span(0, row::backLineTop, column::backLineRight, row::last), QColor(colour::line));
 }
 
 }  // namespace
 
-QImage drawCourt()
+QImage drawCourt(double ratio)
 {
-    QImage court(width, height, QImage::Format_RGB32);
-    QPainter p(&court);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawHall(p);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    drawWallBand(p);
-    p.fillRect(span(0, row::floorTop, column::courtRight, row::floorBottom), QColor(colour::floor));
-    drawWood(p);
-    drawFrontWall(p);
-    drawCourtLines(p);
-    return court;
+    return paintPicture({width, height}, ratio, colour::floor, [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        drawHall(p);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        drawWallBand(p);
+        fillSharp(p, span(0, row::floorTop, column::courtRight, row::floorBottom), QColor(colour::floor));
+        drawWood(p);
+        drawFrontWall(p);
+        drawCourtLines(p);
+    });
 }

@@ -3,8 +3,10 @@
 
 #include "pictures.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QStringList>
+#include <QTransform>
 
 #include <stdexcept>
 
@@ -92,24 +94,31 @@ int lineLeft(int line, const QString& text)
 
 }  // namespace
 
-QImage drawInstructions()
+// Each character on whole device pixels, in a face hinted at its device size,
+// so that every ratio gets letters as clean as the ones of the smallest page.
+QImage drawRulesPicture(double ratio)
 {
-    QImage page(width, height, QImage::Format_RGB32);
-    page.fill(Qt::black);
-    QPainter p(&page);
-    QFont font = fontFromFile(monoFace, 13);
-    // Whole pixels only, like the text screens this page recalls.
-    font.setStyleStrategy(QFont::NoAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    p.setFont(font);
-    p.setPen(ink);
+    return paintPicture({width, height}, ratio, qRgb(0, 0, 0), [ratio](QPainter& p) {
+        const QTransform toDevice = p.transform();
+        p.resetTransform();
+        QFont font(QStringLiteral("DejaVu Sans Mono"));
+        font.setStyleHint(QFont::Monospace);
+        // Rounded down: a size rounded up lifts the accent of the title's Ó out of its cell.
+        font.setPixelSize(static_cast<int>(13 * ratio));
+        // Whole pixels only, like the text screens this page recalls.
+        font.setStyleStrategy(QFont::NoAntialias);
+        font.setHintingPreference(QFont::PreferFullHinting);
+        p.setFont(font);
+        p.setPen(ink);
 
-    const QStringList text = lines();
-    for (int line = 0; line < text.size(); ++line) {
-        const int left = lineLeft(line, text[line]);
-        const int top = firstLineTop + line * cellHeight;
-        for (int i = 0; i < text[line].size(); ++i)
-            p.drawText(left + i * cellWidth, top + baseline, QString(text[line][i]));
-    }
-    return page;
+        const QStringList text = lines();
+        for (int line = 0; line < text.size(); ++line) {
+            const int left = lineLeft(line, text[line]);
+            const int baselineRow = firstLineTop + line * cellHeight + baseline;
+            for (int i = 0; i < text[line].size(); ++i) {
+                const QRect cellBaseline(left + i * cellWidth, baselineRow, 1, 1);
+                p.drawText(deviceRect(cellBaseline, toDevice).topLeft(), QString(text[line][i]));
+            }
+        }
+    });
 }

@@ -1,0 +1,25 @@
+#include "app/scaled_picture.h"
+
+#include <QImage>
+
+#include "pictures.h"
+
+namespace {
+QImage draw(layout::Picture which, double ratio) {
+    switch (which) {
+    case layout::Picture::court: return drawCourt(ratio);
+    case layout::Picture::playerSprite: return drawPlayerSprite(ratio);
+    case layout::Picture::computerSprite: return drawComputerSprite(ratio);
+    case layout::Picture::catchPose: return drawCatchPose(ratio);
+    case layout::Picture::rules: return drawRulesPicture(ratio);
+    case layout::Picture::none: break;
+    }
+    return {};
+}
+}  // namespace
+
+const QPixmap& ScaledPicture::at(double ratio) {
+    if (which_ != layout::Picture::none && (pixmap_.isNull() || pixmap_.devicePixelRatio() != ratio))
+        pixmap_ = QPixmap::fromImage(draw(which_, ratio));
+    return pixmap_;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QPixmap>
+
+#include "app/layout.h"
+
+// One of the game's pictures, drawn for the display it shows on: the first
+// time it is asked for, so that a picture never shown costs nothing, and again
+// only when the display's device pixel ratio changes (the window went to a
+// screen of another scale).
+class ScaledPicture {
+public:
+    explicit ScaledPicture(layout::Picture which) : which_(which) {}
+
+    // Null for Picture::none, or when the picture cannot be drawn.
+    const QPixmap& at(double ratio);
+
+private:
+    layout::Picture which_;
+    QPixmap pixmap_;
+};
