@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     const double processStarted = processStartOnBootClock();
     sendFramesWithRequests();  // as the game's main() does
     QApplication app(argc, argv);
+    platformLoaded();
     const double span = runningSpan(argc, argv);
     const QTemporaryDir folder;
     if (!enterGameFolder(folder)) {

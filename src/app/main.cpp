@@ -13,6 +13,10 @@ int main(int argc, char** argv) {
     sendFramesWithRequests();
 
     QApplication app(argc, argv);
+    platformLoaded();
+    // On Wayland the desktop finds the window's icon and name through its
+    // desktop entry (packaging/), named after the game's id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Fronton"));
     GameWindow window;
     QtPlatform platform(window);
     Game form(window, platform);

@@ -21,6 +21,8 @@ QString toQString(const std::string& text) { return QString::fromStdString(text)
 }  // namespace
 
 QtPlatform::QtPlatform(QWidget& window) : window_(window), player_(findSoundPlayer()) {
+    wake_.setTimerType(Qt::PreciseTimer);
+    wake_.setSingleShot(true);
     if (!player_)
         std::fputs("fronton: no sound player found (pw-play, paplay or aplay; or set FRONTON_PLAYER);"
                    " the game plays silently\n",
@@ -45,18 +47,21 @@ void QtPlatform::beep() { QApplication::beep(); }
 // at the deadline; a deadline already passed only handles what is pending.
 // The kernel may end a sleep late by a thousandth of its length, 20 ms on the
 // intro's wait, so a long wait is slept in short naps; the caller's loop goes
-// on sleeping until its deadline.
+// on sleeping until its deadline. An event (the tick timer's, a key) ends a
+// step of the wait early: the next step keeps the wake-up already set unless
+// it needs an earlier one.
 void QtPlatform::pumpEvents(double deadline) {
     constexpr double longestNap = 0.1;
-    const double remaining = deadline - clock();
-    if (remaining <= 0) {
+    const double now = clock();
+    if (deadline <= now) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         return;
     }
-    QTimer wake;
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.setSingleShot(true);
-    wake.start(static_cast<int>(std::ceil(std::min(remaining, longestNap) * 1000)));
+    const double wakeAt = std::min(deadline, now + longestNap);
+    if (!wake_.isActive() || wakeAt < wakeAt_) {
+        wake_.start(static_cast<int>(std::ceil((wakeAt - now) * 1000)));
+        wakeAt_ = wakeAt;
+    }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

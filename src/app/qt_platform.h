@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <optional>
 #include <random>
 
@@ -31,4 +32,6 @@ private:
     QWidget& window_;
     std::optional<SoundPlayer> player_;
     std::mt19937_64 random_;
+    QTimer wake_;  // the one timer that ends a step of a wait
+    double wakeAt_ = 0;  // on clock(), while wake_ is active
 };

@@ -4,3 +4,7 @@
 // with its request instead of through shared memory, unless the user chose
 // otherwise with QT_XCB_NO_MITSHM.
 void sendFramesWithRequests();
+
+// Call once the QApplication is made: takes back the variable that
+// sendFramesWithRequests set, so that no program the game starts inherits it.
+void platformLoaded();

@@ -28,6 +28,9 @@ while read -r _ cwd args; do
     [[ $args =~ ^--from-e2e\ [0-9a-z]+\.wav$ ]] || fail "the player was given '$args'"
 done <"$cue_log"
 
+step "the sound player does not inherit the variable that keeps X11 frames out of shared memory"
+[ ! -e "$cue_log.leaks" ] || fail "the player was started with $(sort -u "$cue_log.leaks")"
+
 step "the caption reads running at once, yet the ball waits for the 20 s intro"
 caption_wider_than "$resume_width" || fail "the caption did not change with the first Escape"
 wait_for 45 ball_moved_from 188,567 || fail "play did not start after the intro"
