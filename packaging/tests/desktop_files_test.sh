@@ -22,6 +22,18 @@ xpath() { xmllint --xpath "$1" "$metainfo"; }
     || fail "newest release in the metainfo is not $version"
 grep -qx "Icon=$id" "$dir/$id.desktop" || fail "desktop entry's icon is not $id"
 
+# Spanish and French players read the game's name, summary and description in
+# their language.
+for language in es fr; do
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$dir/$id.desktop" || fail "desktop entry has no $key in $language"
+    done
+    [ -n "$(xpath "string(/component/summary[@xml:lang='$language'])")" ] || fail "metainfo has no $language summary"
+    (($(xpath "count(/component/description/p[@xml:lang='$language'])") == \
+        $(xpath "count(/component/description/p[not(@xml:lang)])"))) \
+        || fail "metainfo's $language description has not every paragraph"
+done
+
 warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
     man --warnings -E UTF-8 -l -Tutf8 -Z "$dir/fronton.6" 2>&1 >/dev/null)
 [ -z "$warnings" ] || fail "man page: $warnings"

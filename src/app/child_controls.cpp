@@ -63,7 +63,7 @@ QWidget* createChildControl(const layout::ControlLayout& entry, QWidget* parent)
     widget->setGeometry(pixelRect(entry.place));
     widget->setFont(uiFont(entry.font));
     applyColours(*widget, entry);
-    setChildText(*widget, QString::fromUtf8(entry.text));
+    setChildText(*widget, shownText(entry.text));
     widget->setVisible(entry.visibleAtStart);
     return widget;
 }

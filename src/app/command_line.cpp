@@ -5,28 +5,34 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/translations.h"
+
 namespace {
 [[noreturn]] void refuse(const QString& problem) {
-    std::fprintf(stderr, "fronton: %s\nTry 'fronton --help'.\n", qPrintable(problem));
+    std::fprintf(stderr, "fronton: %s\n%s\n", qPrintable(problem),
+                 qPrintable(QCoreApplication::translate("CommandLine", "Try 'fronton --help'.")));
     std::exit(2);
 }
 }  // namespace
 
 void readCommandLine(int argc, char** argv) {
     const QCoreApplication reader(argc, argv);
+    const Translations translations;
     QCommandLineParser parser;
     // "-platform" reads as one unknown option, not as eight unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "Jai-alai against the computer. Arrow keys move, Space throws up, "
         "Escape pauses and resumes, End quits."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
+                                  QCoreApplication::translate("CommandLine", "Shows this help."));
     parser.addOption(help);
     parser.addVersionOption();
     if (!parser.parse(QCoreApplication::arguments())) refuse(parser.errorText());
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
     if (!parser.positionalArguments().isEmpty())
-        refuse(QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+        refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                   .arg(parser.positionalArguments().first()));
 }

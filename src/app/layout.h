@@ -37,6 +37,12 @@ struct Pixels {
 
 inline constexpr Font defaultFont{8.25, false};
 
+// The window shows every text of the table in the player's language, looked up
+// in this context. The marker below only names the texts to translate, so that
+// lupdate finds them; a box's starting value is no such text.
+inline constexpr const char* textContext = "Window";
+constexpr std::string_view translatable(std::string_view /*context*/, std::string_view english) { return english; }
+
 struct ControlLayout {
     Control control;
     std::string_view name;
@@ -64,16 +70,16 @@ inline constexpr Rgb red{255, 0, 0};
 // first one lies on top. The order is that of the Control enum.
 inline constexpr std::array<ControlLayout, controlCount> controls{{
     {.control = Control::announcerBox, .name = "announcerBox", .kind = Kind::textBox,
-     .place = {4920, 3840, 4815, 1815}, .text = "Announcer Says:",
+     .place = {4920, 3840, 4815, 1815}, .text = translatable("Window", "Announcer Says:"),
      .font = {12, true}, .textColour = Rgb{255, 255, 0}, .background = Rgb{0, 64, 0},
      .align = Align::centre, .multiLine = true, .tabIndex = 21, .visibleAtStart = false},
     {.control = Control::autoplayBox, .name = "autoplayBox", .kind = Kind::textBox,
      .place = {1200, 1920, 255, 285}, .text = "N", .tabIndex = 19},
     {.control = Control::instructionsButton, .name = "instructionsButton", .kind = Kind::pushButton,
-     .place = {11520, 1800, 1815, 375}, .text = "Instructions",
+     .place = {11520, 1800, 1815, 375}, .text = translatable("Window", "Instructions"),
      .font = {12, true}, .align = Align::centre, .tabIndex = 18},
     {.control = Control::donateButton, .name = "donateButton", .kind = Kind::pushButton,
-     .place = {12000, 1320, 975, 375}, .text = "DONATE",
+     .place = {12000, 1320, 975, 375}, .text = translatable("Window", "DONATE"),
      .font = {8.25, true}, .align = Align::centre, .tabIndex = 17},
     {.control = Control::talkingBox, .name = "talkingBox", .kind = Kind::textBox,
      .place = {13080, 2280, 255, 285}, .text = "Y",
@@ -107,31 +113,31 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .background = Rgb{220, 60, 60}, .tabIndex = 0},
 
     {.control = Control::autoplayLabel, .name = "autoplayLabel", .kind = Kind::label,
-     .place = {360, 1920, 855, 255}, .text = "Autoplay:",
+     .place = {360, 1920, 855, 255}, .text = translatable("Window", "Autoplay:"),
      .font = {8.25, true}, .textColour = white},
     {.control = Control::rulesPicture, .name = "rulesPicture", .kind = Kind::image,
      .place = {3240, 1080, 11625, 8955}, .picture = Picture::rules,
      .background = black, .visibleAtStart = false},
     {.control = Control::talkingLabel, .name = "talkingLabel", .kind = Kind::label,
-     .place = {10560, 2310, 2415, 255}, .text = "Talking and Music Y/N:",
+     .place = {10560, 2310, 2415, 255}, .text = translatable("Window", "Talking and Music Y/N:"),
      .font = {9.75, false}, .textColour = white, .align = Align::centre},
     {.control = Control::playerSpeedLabel, .name = "playerSpeedLabel", .kind = Kind::label,
-     .place = {10790, 2670, 2055, 255}, .text = "Player Speed 150-250:",
+     .place = {10790, 2670, 2055, 255}, .text = translatable("Window", "Player Speed 150-250:"),
      .font = {9.75, false}, .textColour = white},
     {.control = Control::computerSpeedLabel, .name = "computerSpeedLabel", .kind = Kind::label,
-     .place = {10700, 3000, 2175, 255}, .text = "Computer Speed 10-30:",
+     .place = {10700, 3000, 2175, 255}, .text = translatable("Window", "Computer Speed 10-30:"),
      .font = {9.75, false}, .textColour = white},
     {.control = Control::timeoutLabel, .name = "timeoutLabel", .kind = Kind::label,
-     .place = {11400, 3840, 1935, 375}, .text = "(ESC) Timeout",
+     .place = {11400, 3840, 1935, 375}, .text = translatable("Window", "(ESC) Timeout"),
      .font = {12, true}, .textColour = white, .background = black, .align = Align::centre},
     {.control = Control::ballSpeedLabel, .name = "ballSpeedLabel", .kind = Kind::label,
-     .place = {11120, 3360, 1695, 375}, .text = "Ball Speed 50-200:",
+     .place = {11120, 3360, 1695, 375}, .text = translatable("Window", "Ball Speed 50-200:"),
      .font = {9.75, false}, .textColour = white},
     {.control = Control::computerScoreLabel, .name = "computerScoreLabel", .kind = Kind::label,
-     .place = {120, 3600, 2535, 375}, .text = "Computer Score:",
+     .place = {120, 3600, 2535, 375}, .text = translatable("Window", "Computer Score:"),
      .font = {13.5, true}, .textColour = white},
     {.control = Control::playerScoreLabel, .name = "playerScoreLabel", .kind = Kind::label,
-     .place = {360, 2640, 2175, 375}, .text = "Player 1 Score:",
+     .place = {360, 2640, 2175, 375}, .text = translatable("Window", "Player 1 Score:"),
      .font = {13.5, true}, .textColour = white},
     {.control = Control::ball, .name = "ball", .kind = Kind::shape,
      .place = {2700, 8424, 255, 165},

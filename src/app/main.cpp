@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/game_window.h"
 #include "app/qt_platform.h"
+#include "app/translations.h"
 #include "app/x11_frames.h"
 #include "engine/game.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     platformLoaded();
+    const Translations translations;
     // On Wayland the desktop finds the window's icon and name through its
     // desktop entry (packaging/), named after the game's id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Fronton"));

@@ -41,7 +41,7 @@ void paintBall(QPainter& painter, const PaintedItem& item) {
 PaintedItem::PaintedItem(const layout::ControlLayout& layoutEntry)
     : entry(&layoutEntry),
       rect(pixelRect(layoutEntry.place)),
-      caption(QString::fromUtf8(layoutEntry.text)),
+      caption(shownText(layoutEntry.text)),
       visible(layoutEntry.visibleAtStart),
       picture(layoutEntry.picture) {}
 

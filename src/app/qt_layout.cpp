@@ -1,5 +1,6 @@
 #include "app/qt_layout.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -23,6 +24,11 @@ QFont uiFont(layout::Font font) {
 }
 
 QColor toColour(layout::Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+
+QString shownText(std::string_view english) {
+    const QByteArray source(english.data(), static_cast<qsizetype>(english.size()));
+    return QCoreApplication::translate(layout::textContext, source.constData());
+}
 
 QRect pixelRect(layout::Twips twips) {
     const layout::Pixels p = layout::toPixels(twips);

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <QString>
+#include <string_view>
 
 #include "app/layout.h"
 
@@ -10,3 +12,5 @@
 QFont uiFont(layout::Font font);
 QColor toColour(layout::Rgb rgb);
 QRect pixelRect(layout::Twips twips);
+// A text of the table as the player reads it.
+QString shownText(std::string_view english);

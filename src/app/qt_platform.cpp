@@ -75,6 +75,10 @@ void QtPlatform::openAddress(const std::string& address) {
     QDesktopServices::openUrl(QUrl(toQString(address)));
 }
 
+std::string QtPlatform::translate(const char* context, const char* english) {
+    return QCoreApplication::translate(context, english).toStdString();
+}
+
 std::string QtPlatform::prompt(const std::string& message, const std::string& title,
                                const std::string& answer) {
     bool accepted = false;

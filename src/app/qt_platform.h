@@ -22,6 +22,7 @@ public:
     void pumpEvents(double deadline) override;
     void launchCue(const std::string& wav) override;
     void openAddress(const std::string& address) override;
+    std::string translate(const char* context, const char* english) override;
     std::string prompt(const std::string& message, const std::string& title,
                        const std::string& answer) override;
     std::optional<std::string> readFile(const std::string& name) override;

@@ -5,7 +5,8 @@
 // Any answer but exactly "Y" or "y", a cancel included, runs one tick at once.
 void Game::askToQuit() {
     m.message = "Y";
-    m.message = p.prompt("Want to Quit Y/N", "Exit The Game", m.message);
+    m.message = p.prompt(p.translate("QuitPrompt", "Want to Quit Y/N"), p.translate("QuitPrompt", "Exit The Game"),
+                         m.message);
     if (m.message == "Y" || m.message == "y") saveAndQuit();
     tick();
 }

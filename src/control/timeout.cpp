@@ -1,13 +1,10 @@
 #include "engine/game.h"
 
-namespace {
-// The caption of the timeout label is the record of the state.
-const std::string captionRunning = "(ESC) Timeout";
-const std::string captionInTimeout = "(ESC) Resume";
-}  // namespace
-
-// Pauses or resumes, taking the edited settings into play either way.
+// Pauses or resumes, taking the edited settings into play either way. The
+// caption of the timeout label is the record of the state.
 void Game::toggleTimeout() {
+    const std::string captionRunning = p.translate("Window", "(ESC) Timeout");
+    const std::string captionInTimeout = p.translate("Window", "(ESC) Resume");
     applySpeedRules();
     readFlags();
     if (w.text(Control::timeoutLabel) == captionRunning) {

@@ -63,9 +63,9 @@ private:
     void callNewScore();
     void showScores();
     void updateScoreboard();
-    void gamePointCall(const std::string& side, const std::string& sideCue);
+    void gamePointCall(const std::string& call, const std::string& sideCue);
     void announceWinner(const std::string& sideCue, const std::string& winner);
-    static std::string announcerText(const std::string& lines);
+    std::string announcerText(const std::string& lines);
     void announce();
     void playCue(const std::string& wav);
     void pause(double fifths);

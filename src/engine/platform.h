@@ -26,6 +26,10 @@ public:
     virtual void launchCue(const std::string& wav) = 0;
     virtual void openAddress(const std::string& address) = 0;
 
+    // The English text in the player's language, or as it is where it has no
+    // translation. Called with literals only, so that lupdate finds every text.
+    virtual std::string translate(const char* context, const char* english) = 0;
+
     // A modal text prompt; the empty text when cancelled.
     virtual std::string prompt(const std::string& message, const std::string& title,
                                const std::string& answer) = 0;

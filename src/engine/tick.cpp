@@ -56,10 +56,10 @@ void Game::frontWallRebound() {
 bool Game::rallyEnded() {
     const bool towardWall = m.xDirection == 1;
     if (m.ballY < court::screenLine) {
-        m.hitText = "Hit Screen - ";
+        m.hitText = p.translate("Announcer", "Hit Screen - ");
         if (!towardWall) m.turn = m.turn == 0 ? 1 : 0;  // the thrower answers for it
     } else if (m.ballY > court::woodLine) {
-        m.hitText = towardWall ? "Hit Wood - " : "Carom Scores - ";
+        m.hitText = towardWall ? p.translate("Announcer", "Hit Wood - ") : p.translate("Announcer", "Carom Scores - ");
     } else {
         return false;
     }
@@ -70,7 +70,7 @@ bool Game::rallyEnded() {
 void Game::frontAndBackRules() {
     if (m.xDirection == 1) {
         if (m.ballY > court::padBottom || m.ballY < court::padTop) {
-            m.hitText = "Hit Pad - ";
+            m.hitText = p.translate("Announcer", "Hit Pad - ");
             awardPoint();
             m.turn = m.turn == 0 ? 1 : 0;
         }
@@ -80,11 +80,11 @@ void Game::frontAndBackRules() {
     }
     if (m.xDirection == -1) {
         if (m.ballX < m.playerX && m.turn == 0) {
-            m.hitText = "Missed Ball --- ";
+            m.hitText = p.translate("Announcer", "Missed Ball --- ");
             awardPoint();
         }
         if (m.ballX < m.computerX && m.turn == 1) {
-            m.hitText = "Missed Ball --- ";
+            m.hitText = p.translate("Announcer", "Missed Ball --- ");
             awardPoint();
         }
     }
@@ -98,7 +98,8 @@ void Game::awardPoint() {
     m.pointCue = computerWins ? "point2.wav" : "point1.wav";
     m.scoreCue = " " + std::to_string(points);
     endOfPointCalls();  // the match's last point ends the program in here
-    const std::string result = computerWins ? "Point for Computer" : "Point for Player 1";
+    const std::string result = computerWins ? p.translate("Announcer", "Point for Computer")
+                                            : p.translate("Announcer", "Point for Player 1");
     m.message = announcerText(m.hitText + result + "\r\n" + m.boardText);
     announce();
     m.turn = computerWins ? 1 : 0;

@@ -1,6 +1,8 @@
 #include "engine/game.h"
 
-std::string Game::announcerText(const std::string& lines) { return "Announcer Says:\r\n\r\n" + lines; }
+std::string Game::announcerText(const std::string& lines) {
+    return p.translate("Window", "Announcer Says:") + "\r\n\r\n" + lines;
+}
 
 // Eight seconds, talking or not; keys and clicks still run meanwhile.
 void Game::announce() {

@@ -24,8 +24,8 @@ void Game::endOfPointCalls() {
         pause(10);
         showScores();
     }
-    if (m.playerPoints > 20) announceWinner("1.wav", "Winner - Player 1");
-    if (m.computerPoints > 20) announceWinner("2.wav", "Winner - Computer");
+    if (m.playerPoints > 20) announceWinner("1.wav", p.translate("Announcer", "Winner - Player 1"));
+    if (m.computerPoints > 20) announceWinner("2.wav", p.translate("Announcer", "Winner - Computer"));
     callNewScore();
     updateScoreboard();
 }

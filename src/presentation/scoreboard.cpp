@@ -27,18 +27,18 @@ void Game::updateScoreboard() {
     m.boardText.clear();
     if (m.talking == 1) pause(12);
     if (m.playerPoints == 20 && m.computerPoints == 20) {
-        m.boardText = "THIS WILL BE PARTIDO GAME POINT";
+        m.boardText = p.translate("Announcer", "THIS WILL BE PARTIDO GAME POINT");
         playCue("possible.wav");
     } else if (m.playerPoints == 20) {
-        gamePointCall("PLAYER 1", "1.wav");
+        gamePointCall(p.translate("Announcer", "NOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"), "1.wav");
     } else if (m.computerPoints == 20) {
-        gamePointCall("COMPUTER", "2.wav");
+        gamePointCall(p.translate("Announcer", "NOW IT'S POSSIBLE GAME\r\nPOINT FOR COMPUTER"), "2.wav");
     }
 }
 
 // The side's cue sounds on while the announcer box shows.
-void Game::gamePointCall(const std::string& side, const std::string& sideCue) {
-    m.boardText = "NOW IT'S POSSIBLE GAME\r\nPOINT FOR " + side;
+void Game::gamePointCall(const std::string& call, const std::string& sideCue) {
+    m.boardText = call;
     if (m.talking == 1) {
         playCue("possible.wav");
         pause(10);

@@ -32,6 +32,9 @@ public:
     }
     void launchCue(const std::string& wav) override { cues.push_back(wav); }
     void openAddress(const std::string& address) override { addresses.push_back(address); }
+    std::string translate(const char* context, const char* english) override {
+        return QCoreApplication::translate(context, english).toStdString();
+    }
     std::string prompt(const std::string& message, const std::string& title,
                        const std::string& answer) override {
         return onPrompt ? onPrompt(message, title, answer) : std::string("N");

@@ -30,6 +30,11 @@ void FakePlatform::pumpEvents(double deadline) {
     deliverDueEvents();
 }
 
+std::string FakePlatform::translate(const char* /*context*/, const char* english) {
+    const auto translated = translations.find(english);
+    return translated == translations.end() ? english : translated->second;
+}
+
 std::string FakePlatform::prompt(const std::string& message, const std::string& title, const std::string& answer) {
     promptsShown.push_back(title + "|" + message + "|" + answer);
     if (answers.empty()) return answer;

@@ -31,6 +31,7 @@ public:
     void pumpEvents(double deadline) override;
     void launchCue(const std::string& wav) override { cues.push_back({now - start, wav}); }
     void openAddress(const std::string& address) override { addresses.push_back(address); }
+    std::string translate(const char* context, const char* english) override;
     std::string prompt(const std::string& message, const std::string& title, const std::string& answer) override;
     std::optional<std::string> readFile(const std::string& name) override;
     bool writeFile(const std::string& name, const std::string& bytes) override;
@@ -50,6 +51,8 @@ public:
     std::multimap<double, std::function<void()>> events;
     std::deque<std::optional<std::string>> answers;  // nullopt: the prompt is cancelled
     std::vector<std::string> promptsShown;
+    // The player's language: English text → the text shown; English where missing.
+    std::map<std::string, std::string> translations;
     std::map<std::string, std::string> files;
     bool folderWritable = true;
     std::vector<Cue> cues;

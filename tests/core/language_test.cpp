@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "game_rig.h"
+
+// In another language every text the game shows is the platform's translation
+// of it, and the timeout caption, translated, still records the state.
+namespace {
+
+// A stand-in language whose texts no English text can be taken for.
+const std::map<std::string, std::string> bracketed{
+    {"Announcer Says:", "[says]"},
+    {"Hit Wood - ", "[wood] "},
+    {"Point for Player 1", "[point 1]"},
+    {"Winner - Computer", "[computer wins]"},
+    {"NOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1", "[game point 1]"},
+    {"(ESC) Timeout", "[pause]"},
+    {"(ESC) Resume", "[resume]"},
+    {"Want to Quit Y/N", "[quit? Y/N]"},
+    {"Exit The Game", "[quit]"},
+};
+
+struct TranslatedRig : GameRig {
+    TranslatedRig() {
+        platform.translations = bracketed;
+        window.setText(Control::timeoutLabel, "[pause]");  // as the window shows it at start
+    }
+};
+
+TEST(OtherLanguage, TheAnnouncerBoxSpeaksIt) {
+    TranslatedRig rig;
+    rig.loadQuietAndResume();
+    auto& m = rig.m;
+    m.playerPoints = 19, m.computerPoints = 4, m.turn = 1;
+    m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    rig.game.tick();
+    EXPECT_EQ(rig.window.announcements.back(), "[says]\r\n\r\n[wood] [point 1]\r\n[game point 1]");
+
+    m.playerPoints = 20, m.computerPoints = 20, m.turn = 0;
+    m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    EXPECT_THROW(rig.game.tick(), ProgramEnded);
+    EXPECT_EQ(rig.window.announcements.back(), "[says]\r\n\r\n[wood] [computer wins]");
+}
+
+TEST(OtherLanguage, TheTimeoutCaptionStillRecordsTheState) {
+    TranslatedRig rig;
+    rig.load();
+    EXPECT_EQ(rig.window.text(Control::timeoutLabel), "[resume]");
+    EXPECT_FALSE(rig.window.timerEnabled());
+    rig.m.started = 1;  // no intro
+    rig.game.toggleTimeout();
+    EXPECT_EQ(rig.window.text(Control::timeoutLabel), "[pause]");
+    EXPECT_TRUE(rig.window.timerEnabled());
+}
+
+// The answer and the settings file stay the same in every language.
+TEST(OtherLanguage, TheQuitPromptSpeaksItAndTakesY) {
+    TranslatedRig rig;
+    rig.load();
+    EXPECT_THROW(rig.game.askToQuit(), ProgramEnded);
+    EXPECT_EQ(rig.platform.promptsShown.back(), "[quit]|[quit? Y/N]|Y");
+    EXPECT_EQ(rig.settingsFile(), "Y,150,10,100,N\r\n");
+}
+
+}  // namespace
