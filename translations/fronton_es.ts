@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>Hit Pad - </source>
-        <translation>Falta - </translation>
+        <translation>A la chapa - </translation>
     </message>
     <message>
         <source>Missed Ball --- </source>
@@ -84,6 +84,107 @@ PARA LA MÁQUINA</translation>
     <message>
         <source>Exit The Game</source>
         <translation>Salir del juego</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Made by the Frontón team</source>
+        <translation>Hecho por el equipo de Frontón</translation>
+    </message>
+    <message>
+        <source>Change the settings in a timeout: press Escape, type the new values
+into the boxes at the top right, then press Escape again to resume.</source>
+        <translation>Cambie los ajustes en un tiempo muerto: pulse Esc, escriba los
+valores en las casillas de arriba a la derecha y pulse Esc otra vez.</translation>
+    </message>
+    <message>
+        <source>Talking and Music Y/N    default Y</source>
+        <translation>Voz y música Y/N          inicial Y</translation>
+    </message>
+    <message>
+        <source>Y: the announcer talks and music plays</source>
+        <translation>Y: habla el cantor y suena la música</translation>
+    </message>
+    <message>
+        <source>Player Speed 150-250     default 150</source>
+        <translation>Vel. jugador 150-250      inicial 150</translation>
+    </message>
+    <message>
+        <source>how fast you move towards the ball</source>
+        <translation>lo rápido que va usted hacia la pelota</translation>
+    </message>
+    <message>
+        <source>Computer Speed 10-30     default 10</source>
+        <translation>Vel. máquina 10-30        inicial 10</translation>
+    </message>
+    <message>
+        <source>how fast the computer runs: 10 slowest, 30 fastest</source>
+        <translation>lo rápido que corre la máquina: 10 lenta, 30 rápida</translation>
+    </message>
+    <message>
+        <source>Ball Speed 50-200        default 100</source>
+        <translation>Vel. pelota 50-200        inicial 100</translation>
+    </message>
+    <message>
+        <source>how fast the ball flies: 50 slowest, 200 fastest</source>
+        <translation>lo rápido que vuela la pelota: 50 lenta, 200 rápida</translation>
+    </message>
+    <message>
+        <source>Move the red player with the four arrow keys. You cannot climb higher than about halfway
+up the wall, nor come too close to the front wall. Red serves first and blue must return
+the ball. The winner of each point serves the next one and the other colour returns it.
+Points go on like this until one side has 21.</source>
+        <translation>Mueva al jugador rojo con las cuatro flechas. No puede subir más allá de media pared ni
+acercarse demasiado al frontis. El rojo saca primero y el azul debe devolver la pelota.
+Quien gana un tanto saca el siguiente y el otro color lo devuelve. Se sigue así hasta
+que un lado llega a 21.</translation>
+    </message>
+    <message>
+        <source>When the ball comes back off the wall, catch it between your waist and about half a man&apos;s
+height above your head. The return throw goes down at a random angle towards the lower
+pad, unless you press the space bar as you catch the ball: then the throw goes up. Time
+the space bar for the moment your player blinks darker and turns back to his own colour.</source>
+        <translation>Cuando la pelota vuelve del frontis, recójala entre la cintura y media altura de hombre
+por encima de la cabeza. El lanzamiento baja en un ángulo al azar hacia la chapa de abajo,
+salvo si pulsa la barra espaciadora al recoger la pelota: entonces sube. Pulse la barra
+justo cuando su jugador se oscurece y vuelve a su color.</translation>
+    </message>
+    <message>
+        <source>A point ends when the ball gets past the player who had to catch it, or hits the pad or
+the screen. The object: catch the ball on your turn and bounce it over or under the
+computer player without hitting the screen, the pad or the wood.</source>
+        <translation>Un tanto termina cuando la pelota pasa al jugador que debía recogerla, o va a la red o a
+la chapa. El objetivo: recoger la pelota en su turno y lanzarla por encima o por debajo
+del jugador de la máquina sin tocar la red, la chapa ni la madera.</translation>
+    </message>
+    <message>
+        <source>Enjoy the game, and good luck!
+Send a donation with the DONATE button.
+Write to us: fronton@example.org</source>
+        <translation>¡Disfrute del partido y buena suerte!
+Haga un donativo con el botón DONAR.
+Escríbanos: fronton@example.org</translation>
+    </message>
+    <message>
+        <source>Autoplay Y lets the computer play
+for you, or helps you to the ball.
+Press End to quit the game.</source>
+        <translation>Auto Y deja que la máquina juegue
+por usted o le acerque a la pelota.
+Pulse Fin para salir del juego.</translation>
+    </message>
+    <message>
+        <source>Click the Instructions button again to hide this page, then press Escape to begin or resume.</source>
+        <translation>Pulse otra vez el botón Reglas para ocultar esta página y Esc para empezar o reanudar.</translation>
+    </message>
+    <message>
+        <source>You are the red player, number 1. Catch the ball and throw it back
+at the front wall so that the computer&apos;s blue player, number 2,
+misses it, hits the screen or hits the red pad. The first to 21 points wins.</source>
+        <translation>Usted es el rojo, el número 1. Recoja la pelota y lánzela contra el
+frontis para que el jugador azul de la máquina, el 2, no la alcance,
+la mande a la red o dé en la chapa roja. Gana quien llegue a 21 tantos.</translation>
     </message>
 </context>
 <context>

@@ -60,7 +60,7 @@ POUR L&apos;ORDINATEUR</translation>
     <name>CommandLine</name>
     <message>
         <source>Try &apos;fronton --help&apos;.</source>
-        <translation>Essayez « fronton --help ».</translation>
+        <translation>Essayez «&#x202f;fronton --help&#x202f;».</translation>
     </message>
     <message>
         <source>Jai-alai against the computer. Arrow keys move, Space throws up, Escape pauses and resumes, End quits.</source>
@@ -72,14 +72,14 @@ POUR L&apos;ORDINATEUR</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#x202f;%1&#x202f;»</translation>
     </message>
 </context>
 <context>
     <name>QuitPrompt</name>
     <message>
         <source>Want to Quit Y/N</source>
-        <translation>Voulez-vous quitter ? (Y/N)</translation>
+        <translation>Voulez-vous quitter&#x202f;? (Y/N)</translation>
     </message>
     <message>
         <source>Exit The Game</source>
@@ -87,10 +87,111 @@ POUR L&apos;ORDINATEUR</translation>
     </message>
 </context>
 <context>
+    <name>Rules</name>
+    <message>
+        <source>Made by the Frontón team</source>
+        <translation>Réalisé par l&apos;équipe Frontón</translation>
+    </message>
+    <message>
+        <source>Change the settings in a timeout: press Escape, type the new values
+into the boxes at the top right, then press Escape again to resume.</source>
+        <translation>Changez les réglages pendant un temps mort : appuyez sur Échap,
+tapez les valeurs dans les cases en haut à droite, puis sur Échap.</translation>
+    </message>
+    <message>
+        <source>Talking and Music Y/N    default Y</source>
+        <translation>Voix et musique Y/N      défaut : Y</translation>
+    </message>
+    <message>
+        <source>Y: the announcer talks and music plays</source>
+        <translation>Y : le speaker parle et la musique joue</translation>
+    </message>
+    <message>
+        <source>Player Speed 150-250     default 150</source>
+        <translation>Vit. joueur 150-250      défaut : 150</translation>
+    </message>
+    <message>
+        <source>how fast you move towards the ball</source>
+        <translation>votre vitesse vers la pelote</translation>
+    </message>
+    <message>
+        <source>Computer Speed 10-30     default 10</source>
+        <translation>Vit. ordi 10-30          défaut : 10</translation>
+    </message>
+    <message>
+        <source>how fast the computer runs: 10 slowest, 30 fastest</source>
+        <translation>vitesse de l&apos;ordinateur : 10 lent, 30 rapide</translation>
+    </message>
+    <message>
+        <source>Ball Speed 50-200        default 100</source>
+        <translation>Vit. pelote 50-200       défaut : 100</translation>
+    </message>
+    <message>
+        <source>how fast the ball flies: 50 slowest, 200 fastest</source>
+        <translation>vitesse de la pelote : 50 lente, 200 rapide</translation>
+    </message>
+    <message>
+        <source>Move the red player with the four arrow keys. You cannot climb higher than about halfway
+up the wall, nor come too close to the front wall. Red serves first and blue must return
+the ball. The winner of each point serves the next one and the other colour returns it.
+Points go on like this until one side has 21.</source>
+        <translation>Déplacez le joueur rouge avec les quatre flèches. Vous ne pouvez pas monter plus haut que
+la moitié du mur, ni trop vous approcher du fronton. Le rouge sert en premier et le bleu
+renvoie la pelote. Le gagnant de chaque point sert le suivant et l&apos;autre couleur renvoie.
+On continue ainsi jusqu&apos;à ce qu&apos;un camp ait 21 points.</translation>
+    </message>
+    <message>
+        <source>When the ball comes back off the wall, catch it between your waist and about half a man&apos;s
+height above your head. The return throw goes down at a random angle towards the lower
+pad, unless you press the space bar as you catch the ball: then the throw goes up. Time
+the space bar for the moment your player blinks darker and turns back to his own colour.</source>
+        <translation>Quand la pelote revient du fronton, attrapez-la entre la taille et une demi-hauteur
+d&apos;homme au-dessus de la tête. La relance part vers le bas de la bande rouge, au hasard,
+sauf si vous appuyez sur la barre d&apos;espace en attrapant la pelote : elle part alors vers
+le haut. Appuyez au moment où votre joueur s&apos;assombrit puis reprend sa couleur.</translation>
+    </message>
+    <message>
+        <source>A point ends when the ball gets past the player who had to catch it, or hits the pad or
+the screen. The object: catch the ball on your turn and bounce it over or under the
+computer player without hitting the screen, the pad or the wood.</source>
+        <translation>Un point se termine quand la pelote passe le joueur qui devait l&apos;attraper, ou touche la
+bande rouge ou le filet. Le but : attraper la pelote à votre tour et la faire passer
+au-dessus ou en dessous de l&apos;ordinateur sans toucher le filet, la bande rouge ni le bois.</translation>
+    </message>
+    <message>
+        <source>Enjoy the game, and good luck!
+Send a donation with the DONATE button.
+Write to us: fronton@example.org</source>
+        <translation>Bon match, et bonne chance !
+Faites un don avec le bouton DONNER.
+Écrivez-nous : fronton@example.org</translation>
+    </message>
+    <message>
+        <source>Autoplay Y lets the computer play
+for you, or helps you to the ball.
+Press End to quit the game.</source>
+        <translation>Auto Y laisse l&apos;ordinateur jouer
+pour vous ou vous mène à la pelote.
+Fin pour quitter le jeu.</translation>
+    </message>
+    <message>
+        <source>Click the Instructions button again to hide this page, then press Escape to begin or resume.</source>
+        <translation>Cliquez à nouveau sur Règles pour cacher cette page, puis appuyez sur Échap pour jouer.</translation>
+    </message>
+    <message>
+        <source>You are the red player, number 1. Catch the ball and throw it back
+at the front wall so that the computer&apos;s blue player, number 2,
+misses it, hits the screen or hits the red pad. The first to 21 points wins.</source>
+        <translation>Vous êtes le rouge, numéro 1 : attrapez la pelote et relancez-la
+contre le fronton pour que le bleu de l&apos;ordinateur, le 2, la manque,
+l&apos;envoie dans le filet ou touche la bande rouge. Le premier à 21 points gagne.</translation>
+    </message>
+</context>
+<context>
     <name>Window</name>
     <message>
         <source>Announcer Says:</source>
-        <translation>Le speaker annonce :</translation>
+        <translation>Le speaker annonce&#x202f;:</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -102,19 +203,19 @@ POUR L&apos;ORDINATEUR</translation>
     </message>
     <message>
         <source>Autoplay:</source>
-        <translation>Auto :</translation>
+        <translation>Auto&#x202f;:</translation>
     </message>
     <message>
         <source>Talking and Music Y/N:</source>
-        <translation>Voix et musique (Y/N) :</translation>
+        <translation>Voix et musique (Y/N)&#x202f;:</translation>
     </message>
     <message>
         <source>Player Speed 150-250:</source>
-        <translation>Vit. joueur 150-250 :</translation>
+        <translation>Vit. joueur 150-250&#x202f;:</translation>
     </message>
     <message>
         <source>Computer Speed 10-30:</source>
-        <translation>Vit. ordi 10-30 :</translation>
+        <translation>Vit. ordi 10-30&#x202f;:</translation>
     </message>
     <message>
         <source>(ESC) Timeout</source>
@@ -122,15 +223,15 @@ POUR L&apos;ORDINATEUR</translation>
     </message>
     <message>
         <source>Ball Speed 50-200:</source>
-        <translation>Vit. pelote 50-200 :</translation>
+        <translation>Vit. pelote 50-200&#x202f;:</translation>
     </message>
     <message>
         <source>Computer Score:</source>
-        <translation>Ordinateur :</translation>
+        <translation>Ordinateur&#x202f;:</translation>
     </message>
     <message>
         <source>Player 1 Score:</source>
-        <translation>Joueur 1 :</translation>
+        <translation>Joueur 1&#x202f;:</translation>
     </message>
     <message>
         <source>(ESC) Resume</source>

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "pictures.h"
+#include "../game_language.h"
 
 namespace {
 
@@ -256,8 +257,12 @@ INSTANTIATE_TEST_SUITE_P(Sprites, CatchPose, everyRatio);
 constexpr QRgb yellow = qRgb(255, 255, 85);
 constexpr int firstLineTop = 4, lineHeight = 16, lineStart = 6, cellWidth = 8;
 
-class RulesPicture : public testing::TestWithParam<double> {
+// Every language's page, at every ratio.
+class RulesPicture : public testing::TestWithParam<std::tuple<const char*, double>> {
 protected:
+    void SetUp() override { ASSERT_TRUE(language.loaded()) << std::get<0>(GetParam()); }
+    double ratio() const { return std::get<1>(GetParam()); }
+
     // Any ink in the device pixels of a logical rectangle.
     bool inked(const QRect& logical) const
     {
@@ -269,7 +274,8 @@ protected:
         return false;
     }
 
-    const QImage page = drawRulesPicture(GetParam());
+    const GameLanguage language{QString::fromLatin1(std::get<0>(GetParam()))};
+    const QImage page = drawRulesPicture(ratio());
 };
 
 QRect cell(int line, int column)
@@ -294,7 +300,7 @@ TEST_P(RulesPicture, IsLightYellowOnBlack)
                 << "device column " << x << ", row " << y << " is " << describe(rgb);
             yellowPixels += near(rgb, yellow, 8);
         }
-    EXPECT_GT(yellowPixels, 10000 * GetParam() * GetParam()) << "hardly any text";
+    EXPECT_GT(yellowPixels, 10000 * ratio() * ratio()) << "hardly any text";
 }
 
 TEST_P(RulesPicture, KeepsItsTextInThirtySevenLinesWithinItsMargins)
@@ -321,7 +327,7 @@ TEST_P(RulesPicture, CentresTheTwoTitleLines)
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
-        EXPECT_NEAR(left + right, page.width() - 1, 2 * cellWidth * GetParam()) << "line " << line;
+        EXPECT_NEAR(left + right, page.width() - 1, 2 * cellWidth * ratio()) << "line " << line;
     }
 }
 
@@ -346,7 +352,19 @@ TEST_P(RulesPicture, DividesTheClosingLinesByABarAtCharacterColumn46)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, RulesPicture, everyRatio);
+// The Instructions button and the talking and speed boxes stay on top of the
+// page: on these lines no word may lie under them, from column 68 on.
+TEST_P(RulesPicture, EndsTheLinesUnderTheControlsByCharacterColumn67)
+{
+    ASSERT_FALSE(page.isNull());
+    for (int line : {3, 4, 7, 8}) {
+        EXPECT_TRUE(inked(cell(line, 0))) << "line " << line << " is empty";
+        const QRect hidden(cell(line, 68).topLeft(), QPoint(774, cell(line, 68).bottom()));
+        EXPECT_FALSE(inked(hidden)) << "line " << line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, RulesPicture, testing::Combine(testing::Values("en", "es", "fr"), everyRatio));
 
 // --- Drawn for the display, not blown up --------------------------------------
 

@@ -2,34 +2,23 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextEdit>
-#include <QTranslator>
 #include <string>
 #include <vector>
 
 #include "app/game_window.h"
 #include "app/qt_layout.h"
+#include "pictures.h"
+#include "../game_language.h"
 
 // The window is fixed, so a text longer in one language than in English would
 // be cut: every control's text, and every line the announcer box can show,
 // must fit at the control's font in every language the game speaks.
 namespace {
-
-// The game's own translation of one language, installed while it lives.
-class GameLanguage {
-public:
-    explicit GameLanguage(const QString& code) {
-        if (code == QStringLiteral("en")) return;  // the texts as written
-        EXPECT_TRUE(translator_.load(QStringLiteral(":/i18n/fronton_") + code)) << code.toStdString();
-        QCoreApplication::installTranslator(&translator_);
-    }
-
-private:
-    QTranslator translator_;
-};
 
 QString announcerText(const char* english) { return QCoreApplication::translate("Announcer", english); }
 
@@ -53,6 +42,8 @@ std::vector<QString> announcerLines() {
 
 class LanguageFit : public testing::TestWithParam<const char*> {
 protected:
+    void SetUp() override { ASSERT_TRUE(language.loaded()) << GetParam(); }
+
     GameLanguage language{QString::fromLatin1(GetParam())};
     GameWindow window;
 };
@@ -100,6 +91,22 @@ TEST_P(LanguageFit, EveryAnnouncerLineFitsTheBox) {
 
     const int tallest = 5;  // heading, empty line, result, two-line call
     EXPECT_LE(tallest * metrics.lineSpacing(), inside.height());
+}
+
+// The buttons and the settings boxes stay on top of the rules picture while it
+// shows: no word of it may lie under them.
+TEST_P(LanguageFit, NoWordOfTheRulesLiesUnderTheButtonsOrTheBoxes) {
+    const QImage page = drawRulesPicture(1.0);
+    const QRect picture = window.pixelPlace(Control::rulesPicture);
+    for (const auto& entry : layout::controls) {
+        const bool staysOnTop = entry.kind == layout::Kind::textBox || entry.kind == layout::Kind::pushButton;
+        if (!staysOnTop || !entry.visibleAtStart) continue;
+        const QRect covered = window.pixelPlace(entry.control).intersected(picture).translated(-picture.topLeft());
+        int inked = 0;
+        for (int y = covered.top(); y <= covered.bottom(); ++y)
+            for (int x = covered.left(); x <= covered.right(); ++x) inked += page.pixel(x, y) != qRgb(0, 0, 0);
+        EXPECT_EQ(inked, 0) << "under " << entry.name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, testing::Values("en", "es", "fr"),

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <QTranslator>
+
+// The game's own translation of one language, installed while this lives;
+// "en" is the texts as written.
+class GameLanguage {
+public:
+    explicit GameLanguage(const QString& code) {
+        if (code == QStringLiteral("en")) return;
+        loaded_ = translator_.load(QStringLiteral(":/i18n/fronton_") + code);
+        QCoreApplication::installTranslator(&translator_);
+    }
+    GameLanguage(const GameLanguage&) = delete;
+    GameLanguage& operator=(const GameLanguage&) = delete;
+
+    bool loaded() const { return loaded_; }
+
+private:
+    QTranslator translator_;
+    bool loaded_ = true;
+};
