@@ -1,6 +1,7 @@
 // The real game in the real window, autoplay on and talking off, measured
 // while it plays, while the announcer waits and while it stands in timeout.
-// Run it under Xvfb: xvfb-run -a fronton_window_bench [--seconds N]
+// Run it under Xvfb: xvfb-run -a fronton_window_bench [--seconds N] [--scale R]
+// (a screen of at least 1001 x 668 times R).
 
 #include <QApplication>
 #include <QDir>
@@ -46,22 +47,31 @@ void runEventLoopFor(double seconds) {
     loop.exec();
 }
 
-// The running span in seconds, from --seconds N.
-double runningSpan(int argc, char** argv) {
-    double span = 60;
+struct Options {
+    double seconds = 60;  // the running span
+    double scale = 1;     // device pixels to the logical pixel
+};
+
+[[noreturn]] void usage(const char* program) {
+    std::fprintf(stderr, "usage: %s [--seconds N] [--scale R]   (N from 1 to %g, default 60; R from 1 to 3, default 1)\n",
+                 program, longestSpan);
+    std::exit(2);
+}
+
+Options readOptions(int argc, char** argv) {
+    Options options;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
-            span = std::strtod(argv[++i], nullptr);
-        } else {
-            std::fprintf(stderr, "usage: %s [--seconds N]   (N from 1 to %g, default 60)\n", argv[0], longestSpan);
-            std::exit(2);
-        }
+        if (i + 1 == argc) usage(argv[0]);
+        if (std::strcmp(argv[i], "--seconds") == 0)
+            options.seconds = std::strtod(argv[++i], nullptr);
+        else if (std::strcmp(argv[i], "--scale") == 0)
+            options.scale = std::strtod(argv[++i], nullptr);
+        else
+            usage(argv[0]);
     }
-    if (!(span >= 1 && span <= longestSpan)) {
-        std::fprintf(stderr, "%s: --seconds takes 1 to %g\n", argv[0], longestSpan);
-        std::exit(2);
-    }
-    return span;
+    if (!(options.seconds >= 1 && options.seconds <= longestSpan) || !(options.scale >= 1 && options.scale <= 3))
+        usage(argv[0]);
+    return options;
 }
 
 // Autoplay on, talking off, the default speeds, in a folder of its own.
@@ -83,10 +93,12 @@ Usage usageOver(double seconds) {
 int main(int argc, char** argv) {
     const double mainEntered = bootClock();
     const double processStarted = processStartOnBootClock();
+    const Options options = readOptions(argc, argv);
+    // What a desktop at that scale tells every Qt program.
+    if (options.scale != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
     sendFramesWithRequests();  // as the game's main() does
     QApplication app(argc, argv);
     platformLoaded();
-    const double span = runningSpan(argc, argv);
     const QTemporaryDir folder;
     if (!enterGameFolder(folder)) {
         std::fputs("fronton_window_bench: cannot make a game folder\n", stderr);
@@ -111,6 +123,7 @@ int main(int argc, char** argv) {
     }
 
     Figures figures;
+    figures.scale = options.scale;
     if (firstFrame.paintedAt()) {
         figures.startToFirstFrame = *firstFrame.paintedAt() - processStarted;
         figures.mainToFirstFrame = *firstFrame.paintedAt() - mainEntered;
@@ -120,7 +133,7 @@ int main(int argc, char** argv) {
     log.setRecording(true);
     form.toggleTimeout();
     const auto playStart = std::chrono::steady_clock::now();
-    runEventLoopFor(span);
+    runEventLoopFor(options.seconds);
 
     // A ball below the wood line ends the rally at the next tick, whichever
     // way it flies, and the announcer's wait follows.

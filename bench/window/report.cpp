@@ -44,16 +44,31 @@ Row cpuRow(const std::string& figure, const Usage& usage, double limitPercent) {
     return {figure, percent, "%", target, percent <= limitPercent};
 }
 
+// Start-up and memory grow with the pictures, which are drawn for the scale.
+struct ScaleTargets {
+    double firstFrameMs, residentMiB;
+};
+ScaleTargets targetsAt(double scale) { return scale <= 1 ? ScaleTargets{150, 36} : ScaleTargets{250, 56}; }
+
+std::string atMost(double limit, const char* unit) {
+    char text[32];
+    std::snprintf(text, sizeof text, "<= %g %s", limit, unit);
+    return text;
+}
+
 std::vector<Row> rows(const Figures& f) {
+    const ScaleTargets targets = targetsAt(f.scale);
     std::vector<Row> all = tickRows(f.tickIntervals);
     all.push_back(cpuRow("CPU while running (of one core)", f.ticking, 3));
     all.push_back(cpuRow("CPU during the announcer's wait", f.announcerWaits, 1));
     all.push_back(cpuRow("CPU in timeout", f.timeout, 0.5));
     const auto ms = [](std::optional<double> s) { return s ? std::optional(*s * 1000) : std::nullopt; };
-    all.push_back({"process start to first frame", ms(f.startToFirstFrame), "ms", "<= 250 ms",
-                   f.startToFirstFrame && *f.startToFirstFrame <= 0.25});
+    all.push_back({"process start to first frame", ms(f.startToFirstFrame), "ms",
+                   atMost(targets.firstFrameMs, "ms"),
+                   f.startToFirstFrame && *f.startToFirstFrame * 1000 <= targets.firstFrameMs});
     all.push_back({"main() to first frame", ms(f.mainToFirstFrame), "ms", "", true});
-    all.push_back({"peak resident memory", f.peakResidentMiB, "MiB", "<= 40 MiB", f.peakResidentMiB <= 40});
+    all.push_back({"peak resident memory", f.peakResidentMiB, "MiB", atMost(targets.residentMiB, "MiB"),
+                   f.peakResidentMiB <= targets.residentMiB});
     return all;
 }
 
@@ -68,8 +83,8 @@ void printRow(const Row& row) {
 }  // namespace
 
 void printTable(const Figures& figures) {
-    std::printf("Window bench: %.1f s running, %zu tick intervals, %d announcer waits (%.1f s), %.1f s in timeout\n",
-                figures.runningSeconds, figures.tickIntervals.size(), figures.announcerWaitCount,
+    std::printf("Window bench at scale %g: %.1f s running, %zu tick intervals, %d announcer waits (%.1f s), %.1f s in timeout\n",
+                figures.scale, figures.runningSeconds, figures.tickIntervals.size(), figures.announcerWaitCount,
                 figures.announcerWaits.wall, figures.timeout.wall);
     std::printf("| %-34s | %14s | %-10s | %-6s |\n", "figure", "measured", "target", "");
     std::printf("|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(16, '-').c_str(),

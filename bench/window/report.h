@@ -7,6 +7,7 @@
 
 // Everything the window bench measured, for its one table.
 struct Figures {
+    double scale = 1;  // the display's device pixels to the logical pixel
     double runningSeconds = 0;
     std::vector<double> tickIntervals;  // seconds
     Usage ticking;
