@@ -28,7 +28,8 @@ const wl_interface* createTypes[] = {&wl_seat_interface, &virtualPointerInterfac
 const wl_message managerRequests[] = {{"create_virtual_pointer", "?on", createTypes}, {"destroy", "", noTypes}};
 const wl_interface managerInterface = {"zwlr_virtual_pointer_manager_v1", 1, 2, managerRequests, 0, nullptr};
 
-enum PointerRequest : uint32_t { motionAbsolute = 1, button = 2, frame = 4, destroy = 8 };
+enum PointerRequest : uint32_t { motionAbsolute = 1, button = 2, frame = 4, destroyPointer = 8 };
+constexpr uint32_t destroyManager = 1;
 constexpr uint32_t leftButton = 0x110;  // BTN_LEFT
 constexpr uint32_t released = 0, pressed = 1;
 
@@ -79,7 +80,8 @@ int main(int argc, char** argv) {
     wl_display* display = wl_display_connect(nullptr);
     if (!display) return fail("cannot connect to the Wayland display");
     Globals globals;
-    wl_registry_add_listener(wl_display_get_registry(display), &registryListener, &globals);
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &registryListener, &globals);
     wl_display_roundtrip(display);
     if (!globals.seat || !globals.manager) return fail("the compositor offers no seat or no virtual pointer");
 
@@ -93,8 +95,12 @@ int main(int argc, char** argv) {
     wl_proxy_marshal(pointer, button, milliseconds(), leftButton, released);
     wl_proxy_marshal(pointer, frame);
     letClientsCatchUp(display);
-    wl_proxy_marshal(pointer, destroy);
+    wl_proxy_marshal(pointer, destroyPointer);
     wl_proxy_destroy(pointer);
+    wl_proxy_marshal(globals.manager, destroyManager);
+    wl_proxy_destroy(globals.manager);
+    wl_seat_destroy(globals.seat);
+    wl_registry_destroy(registry);
     wl_display_roundtrip(display);
     wl_display_disconnect(display);
     return 0;

@@ -44,6 +44,11 @@ if ((EUID == 0)); then
     as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env -i)
 fi
 as_user+=(HOME="$home" XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:/bin LC_ALL=C)
+# A sanitizer build's settings go along, reporting on stderr: the user may not
+# write where they log to.
+for options in ASAN_OPTIONS UBSAN_OPTIONS; do
+    [ -z "${!options:-}" ] || as_user+=("$options=$(sed -E 's/(^|:)log_path=[^:]*//' <<<"${!options}")")
+done
 
 sway_pid=
 pid=
@@ -156,7 +161,7 @@ window_rect() {
 
 press() { "${as_user[@]}" wtype -s 300 -k "$1" -s 300; }
 
-click() { "${as_user[@]}" "$work/bin/wayland_click" "$1" "$2" "$output_width" "$output_height"; }
+click() { "${as_user[@]}" "$work/bin/$(basename "$click_helper")" "$1" "$2" "$output_width" "$output_height"; }
 
 # grab NAME GEOMETRY: saves that part of the output (logical X,Y WIDTHxHEIGHT)
 # in device pixels as $shots/NAME.png and prints the file's path.
