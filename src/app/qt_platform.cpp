@@ -6,15 +6,20 @@
 #include <QEventLoop>
 #include <QInputDialog>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace {
 QString toQString(const std::string& text) { return QString::fromStdString(text); }
@@ -87,19 +92,69 @@ std::string QtPlatform::prompt(const std::string& message, const std::string& ti
     return accepted ? text.toStdString() : std::string();
 }
 
-std::optional<std::string> QtPlatform::readFile(const std::string& name) {
-    std::ifstream file(name, std::ios::binary);
-    if (!file) return std::nullopt;
-    std::string bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>{});
-    if (file.bad()) return std::nullopt;
+namespace {
+
+// Five short fields need far less; a longer file is no settings file.
+constexpr std::size_t mostBytesRead = 4096;
+
+std::optional<std::string> readSmallRegularFile(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    std::string bytes(mostBytesRead + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const auto n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n == 0) break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > mostBytesRead) return std::nullopt;
+    bytes.resize(got);
     return bytes;
 }
 
+// Nothing at the name, a link to nothing, or a regular file that may be
+// written: a file made read-only stays as it is, as it did before the writes
+// went through a temporary file.
+bool replaceable(const std::string& name) {
+    struct stat status {};
+    if (::stat(name.c_str(), &status) == 0) return S_ISREG(status.st_mode) && ::access(name.c_str(), W_OK) == 0;
+    return errno == ENOENT;
+}
+
+// The flush is checked here, for commit would rename a file that a failed
+// flush left short. An uncommitted file is removed as it goes.
+bool saveWhole(const std::string& name, const std::string& bytes) {
+    QSaveFile file(toQString(name));
+    const auto size = static_cast<qint64>(bytes.size());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), size) == size && file.flush() &&
+           file.commit();
+}
+
+}  // namespace
+
+// Opened without waiting, so that a FIFO at the name cannot hold the game up;
+// only a regular file is read, and never more than the bound.
+std::optional<std::string> QtPlatform::readFile(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    auto bytes = readSmallRegularFile(fd);
+    ::close(fd);
+    return bytes;
+}
+
+// The whole line goes to a temporary file in the same folder, which is synced
+// and renamed over the old one: whatever cuts the write short, the file is the
+// old one or the complete new one. A folder, a FIFO or a device at the name
+// is left as it is.
 bool QtPlatform::writeFile(const std::string& name, const std::string& bytes) {
-    std::ofstream file(name, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return !file.fail();
+    if (!replaceable(name)) return false;
+    // Over a file-size limit the write fails instead of ending the program.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    const bool written = saveWhole(name, bytes);
+    std::signal(SIGXFSZ, previous);
+    return written;
 }
 
 // Ends at once, however deep in waits and prompts: no event, tick or pause after this.

@@ -16,10 +16,12 @@ void Game::readSettings() {
 }
 
 // Puts the default line in the file and the defaults in all five boxes. When
-// even the default file cannot be written, the game still starts with the
-// defaults.
+// even the default file cannot be written (a folder at its name, a read-only
+// game folder), the game still plays with the defaults, and says so once.
 void Game::recoverSettings() {
-    p.writeFile(settingsFileName, settingsLine(defaultSettings));
+    if (!p.writeFile(settingsFileName, settingsLine(defaultSettings)))
+        std::cerr << "fronton: the settings cannot be saved: cannot write the file \"" << settingsFileName
+                  << "\" in the game folder; playing with the default settings\n";
     for (std::size_t i = 0; i < settingsBoxes.size(); ++i) w.setText(settingsBoxes[i], defaultSettings[i]);
 }
 

@@ -49,11 +49,25 @@ private:
     std::size_t pos_ = 0;
 };
 
-// A text holding a comma would shift every later field at the next start;
-// quoting it lets the reader give back the same five texts. Every other text
-// is written exactly as it stands.
+bool readsBackBare(std::string_view text) {
+    return text.find_first_of(",\r\n") == std::string_view::npos && (text.empty() || (text[0] != ' ' && text[0] != '"'));
+}
+bool readsBackQuoted(std::string_view text) { return text.find('"') == std::string_view::npos; }
+
+// The reader gives a text back as it is when it is written bare, if it holds
+// no comma, CR or LF and starts with neither a blank nor a double quote, or
+// between double quotes, if it holds no double quote. So a text is written
+// bare when it can be, as such texts always were, and quoted otherwise. The
+// one kind it cannot hold, a text that needs the quotes and holds a double
+// quote, is written in its nearest form: each double quote made a single
+// quote ('), then written by the same rule. The five fields stay apart, a
+// flag that is off stays off, and a speed that is no number stays no number.
 std::string fieldText(const std::string& text) {
-    return text.find(',') == std::string::npos ? text : '"' + text + '"';
+    if (readsBackBare(text)) return text;
+    if (readsBackQuoted(text)) return '"' + text + '"';
+    std::string nearest = text;
+    std::replace(nearest.begin(), nearest.end(), '"', '\'');
+    return fieldText(nearest);
 }
 
 }  // namespace

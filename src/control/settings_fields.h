@@ -19,5 +19,6 @@ inline const SettingsTexts defaultSettings{"Y", "150", "10", "100", "N"};
 // The first five fields, or nothing when the bytes hold fewer.
 std::optional<SettingsTexts> readSettingsFields(std::string_view bytes);
 
-// The five texts joined by "," and ended by CR LF.
+// The five texts joined by "," and ended by CR LF, each written so that
+// readSettingsFields gives it back (see fieldText for the few it cannot).
 std::string settingsLine(const SettingsTexts& texts);

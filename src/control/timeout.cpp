@@ -14,13 +14,16 @@ void Game::toggleTimeout() {
     } else {
         w.setText(Control::timeoutLabel, captionRunning);
         w.showAndActivate();
+        // Away from a settings box, so that game keys do not also edit it:
+        // before the intro's wait, when the player gets ready, and again
+        // after it, in case a click went into a box meanwhile.
+        w.setFocus(Control::playerSprite);
         if (m.talking == 1 && m.started == 0) {
             playCue("jaialai.wav");
             playCue("allright.wav");
             pause(100);
         }
         m.started = 1;
-        // Away from a settings box, so that game keys do not also edit it.
         w.setFocus(Control::playerSprite);
     }
     // Relative to the timer's own state: toggles nested in the intro wait

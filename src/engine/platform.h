@@ -34,7 +34,9 @@ public:
     virtual std::string prompt(const std::string& message, const std::string& title,
                                const std::string& answer) = 0;
 
-    // Files of the working directory, as bytes.
+    // Files of the working directory, as bytes. Reading gives nothing for
+    // what is not a small regular file that opens at once; writing replaces
+    // the whole file or, when it fails, leaves it as it was.
     virtual std::optional<std::string> readFile(const std::string& name) = 0;
     virtual bool writeFile(const std::string& name, const std::string& bytes) = 0;
 

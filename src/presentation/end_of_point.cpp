@@ -19,10 +19,12 @@ void Game::endOfPointCalls() {
         playCue(m.pointCue);
         pause(3);
     }
-    if ((m.playerPoints > 20 || m.computerPoints > 20) && m.talking == 1) {
-        playCue("ptgame.wav");
-        pause(10);
-        showScores();
+    if (m.playerPoints > 20 || m.computerPoints > 20) {
+        if (m.talking == 1) {
+            playCue("ptgame.wav");
+            pause(10);
+        }
+        showScores();  // the final score shows while the winner is announced
     }
     if (m.playerPoints > 20) announceWinner("1.wav", p.translate("Announcer", "Winner - Player 1"));
     if (m.computerPoints > 20) announceWinner("2.wav", p.translate("Announcer", "Winner - Computer"));

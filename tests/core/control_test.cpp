@@ -30,6 +30,22 @@ TEST(FirstResume, WithTalkPlaysBothIntroCuesTogetherThenWaits20Seconds) {
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
 }
 
+// Keys pressed to get ready during the intro must not land in the settings
+// box the player last typed in; a click into a box during the wait is undone
+// when play starts.
+TEST(FirstResume, TakesTheFocusFromTheBoxesBeforeAndAfterTheIntroWait) {
+    GameRig rig;
+    rig.load();
+    rig.window.focus = Control::talkingBox;
+    std::optional<Control> focusInTheWait;
+    rig.platform.at(1, [&] { focusInTheWait = rig.window.focus; });
+    rig.platform.at(10, [&] { rig.window.focus = Control::ballSpeedBox; });
+    rig.press(key::Escape);
+    EXPECT_EQ(focusInTheWait, Control::playerSprite);
+    EXPECT_EQ(rig.window.focus, Control::playerSprite);
+    EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
+}
+
 TEST(FirstResume, WithoutTalkPlaysAtOnceAndNeverBringsTheIntroLater) {
     GameRig rig;
     rig.load("N,150,10,100,N\r\n");

@@ -128,7 +128,11 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
     const double start = rig.platform.elapsed();
     bool annShown = false;
-    rig.platform.at(start + c.seconds - 1, [&] { annShown = rig.window.isVisible(Control::announcerBox); });
+    std::string scoresWhileShown;
+    rig.platform.at(start + c.seconds - 1, [&] {
+        annShown = rig.window.isVisible(Control::announcerBox);
+        scoresWhileShown = rig.window.text(Control::playerScoreBox) + "-" + rig.window.text(Control::computerScoreBox);
+    });
 
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
 
@@ -140,6 +144,7 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     EXPECT_NEAR(rig.platform.elapsed() - start, c.seconds, 1e-9);
     EXPECT_TRUE(annShown);
     EXPECT_EQ(rig.window.announcements.back(), c.announcement);
+    EXPECT_EQ(scoresWhileShown, std::string(c.playerScore) + "-" + c.computerScore);
     EXPECT_EQ(rig.window.text(Control::playerScoreBox), c.playerScore);
     EXPECT_EQ(rig.window.text(Control::computerScoreBox), c.computerScore);
     EXPECT_EQ(rig.settingsFile(), c.talking ? "Y,200,10,100,N\r\n" : "N,200,10,100,N\r\n");
@@ -151,9 +156,11 @@ INSTANTIATE_TEST_SUITE_P(
                             "21", "20", "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"},
                     WinCase{"ComputerTalkOn", 1, 0, {{0, "ptgame.wav"}, {2, "2.wav"}, {2.6, "endmusic.wav"}}, 10.6,
                             "20", "21", "Announcer Says:\r\n\r\nHit Wood - Winner - Computer"},
-                    // Without talk the score refresh is skipped with the cues.
-                    WinCase{"Player1TalkOff", 0, 1, {}, 8, "20", "20",
-                            "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"}),
+                    // Without talk only the cues and their waits are left out.
+                    WinCase{"Player1TalkOff", 0, 1, {}, 8, "21", "20",
+                            "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"},
+                    WinCase{"ComputerTalkOff", 0, 0, {}, 8, "20", "21",
+                            "Announcer Says:\r\n\r\nHit Wood - Winner - Computer"}),
     CaseName{});
 
 }  // namespace

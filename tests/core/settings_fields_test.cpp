@@ -47,11 +47,46 @@ TEST(SettingsLine, JoinsTheTextsWithCommasAndEndsWithCrLf) {
     EXPECT_EQ(settingsLine({"y", "200", "30", "50", ""}), "y,200,30,50,\r\n");
 }
 
-// A comma in a box used to shift every later field at the next start.
-TEST(SettingsLine, QuotesATextHoldingACommaSoItReadsBackTheSame) {
-    const SettingsTexts texts{"Y", "1,5", "10", "100", "N,Y"};
-    EXPECT_EQ(settingsLine(texts), "Y,\"1,5\",10,100,\"N,Y\"\r\n");
-    EXPECT_EQ(readSettingsFields(settingsLine(texts)), texts);
+struct LineCase {
+    const char* name;
+    SettingsTexts texts;  // in the boxes when the game ends
+    std::string line;     // written
+    SettingsTexts readBack;
+};
+
+class SettingsLineCases : public testing::TestWithParam<LineCase> {};
+
+TEST_P(SettingsLineCases, WritesALineThatReadsBackAsFiveFieldsOfTheSameMeaning) {
+    EXPECT_EQ(settingsLine(GetParam().texts), GetParam().line);
+    EXPECT_EQ(readSettingsFields(GetParam().line), GetParam().readBack);
 }
+
+// Each of these texts once shifted, reset or changed a field at the next
+// start. Texts that read back as they are keep the bytes they always had.
+INSTANTIATE_TEST_SUITE_P(
+    BoxTexts, SettingsLineCases,
+    testing::Values(
+        LineCase{"CommaQuoted", {"Y", "1,5", "10", "100", "N,Y"}, "Y,\"1,5\",10,100,\"N,Y\"\r\n",
+                 {"Y", "1,5", "10", "100", "N,Y"}},
+        LineCase{"QuoteInsideABareTextKept", {"a\"b", "150", "10", "100", "N\""}, "a\"b,150,10,100,N\"\r\n",
+                 {"a\"b", "150", "10", "100", "N\""}},
+        LineCase{"BlanksAfterATextKept", {"Y ", "150", "10", "100", "N"}, "Y ,150,10,100,N\r\n",
+                 {"Y ", "150", "10", "100", "N"}},
+        LineCase{"QuoteAndCommaNoLongerShiftTheFields", {"Y", "a\"b,c", "10", "100", "N"},
+                 "Y,\"a'b,c\",10,100,N\r\n", {"Y", "a'b,c", "10", "100", "N"}},
+        LineCase{"LeadingQuoteNoLongerSwallowsTheLine", {"\"N", "150", "10", "100", "N"}, "'N,150,10,100,N\r\n",
+                 {"'N", "150", "10", "100", "N"}},
+        LineCase{"QuotedFlagStaysOff", {"Y", "150", "10", "100", "\"y\""}, "Y,150,10,100,'y'\r\n",
+                 {"Y", "150", "10", "100", "'y'"}},
+        LineCase{"LoneQuoteStaysOnItsLine", {"N", "200", "20", "60", "\""}, "N,200,20,60,'\r\n",
+                 {"N", "200", "20", "60", "'"}},
+        LineCase{"LeadingBlankKept", {" Y", " 150", "10", "100", "N"}, "\" Y\",\" 150\",10,100,N\r\n",
+                 {" Y", " 150", "10", "100", "N"}},
+        LineCase{"LineEndsInsideATextKept", {"Y\r\n", "150", "10", "100", "\nN"},
+                 "\"Y\r\n\",150,10,100,\"\nN\"\r\n", {"Y\r\n", "150", "10", "100", "\nN"}},
+        LineCase{"LineEndAndQuote", {"Y", "150", "10", "100", "\"\r\n"}, "Y,150,10,100,\"'\r\n\"\r\n",
+                 {"Y", "150", "10", "100", "'\r\n"}},
+        LineCase{"EmptyTexts", {"", "", "", "", ""}, ",,,,\r\n", {"", "", "", "", ""}}),
+    CaseName{});
 
 }  // namespace

@@ -180,19 +180,27 @@ INSTANTIATE_TEST_SUITE_P(
                     " Y, 150,  10,100,N\r\n"},
         StartupCase{"QuotedAutoplayWithComma", "Y,150,10,100,\"y,Y\"\r\n", {"Y", "150", "10", "100", "y,Y"}, 1, 0,
                     150, 10, 100, "Y,150,10,100,\"y,Y\"\r\n"},
+        // Lines the game writes for a leading blank and for double quotes.
+        StartupCase{"QuotedLeadingBlankKeepsTalkingOff", "\" Y\",150,10,100,'y'\r\n",
+                    {" Y", "150", "10", "100", "'y'"}, 0, 0, 150, 10, 100, "\" Y\",150,10,100,'y'\r\n"},
         StartupCase{"YesIsNoFlag", "Yes,150,10,100,N\r\n", {"Yes", "150", "10", "100", "N"}, 0, 0, 150, 10, 100,
                     "Yes,150,10,100,N\r\n"}),
     CaseName{});
 
 // The recovery's file write may fail too; the game still starts with the
-// defaults and writes nothing.
+// defaults, writes nothing, and says once that it cannot save the settings.
 TEST(StartupSettings, ReadOnlyFolderStillStartsWithTheDefaults) {
     GameRig rig;
     rig.platform.folderWritable = false;
+    testing::internal::CaptureStderr();
     rig.load("Y,fast,10,100,N\r\n");
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(rig.window.text(Control::playerSpeedBox), "150");
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
     EXPECT_EQ(rig.settingsFile(), "Y,fast,10,100,N\r\n");
+    EXPECT_EQ(said,
+              "fronton: the settings cannot be saved: cannot write the file \"settings\" in the game folder;"
+              " playing with the default settings\n");
 }
 
 }  // namespace

@@ -161,7 +161,8 @@ click() {
 # $work/NAME.png and prints the file's path.
 grab() {
     local file=$work/$1.png
-    import -window "$window" ${2:+-crop "$2"} +repage "$file" 2>/dev/null || return 1
+    # import waits for ever on a window that goes away while it reads it.
+    timeout 10 import -window "$window" ${2:+-crop "$2"} +repage "$file" 2>/dev/null || return 1
     echo "$file"
 }
 

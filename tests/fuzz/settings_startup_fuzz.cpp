@@ -88,23 +88,68 @@ SettingsTexts checkStartUp(const std::string& bytes) {
     return boxTexts(rig.window);
 }
 
-// The reader skips blanks before a field, ends an unquoted field at CR or LF
-// and takes a leading double quote as the start of a quoted field. The writer
-// quotes only a text holding a comma, so that text survives CR, LF and
-// leading blanks, but a double quote inside it closes it early.
-bool survivesTheSettingsLine(const std::string& text) {
+// How the settings line was written before it quoted more than commas: a
+// text holding a comma between double quotes, every other text bare.
+std::string earlierLine(const SettingsTexts& texts) {
+    std::string line;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (i > 0) line += ',';
+        line += texts[i].find(',') == std::string::npos ? texts[i] : '"' + texts[i] + '"';
+    }
+    return line + "\r\n";
+}
+
+// The texts the earlier line gave back as they were: a comma-holding text
+// without double quotes, or a text without comma, CR or LF that does not
+// start with a blank or a double quote.
+bool readBackByTheEarlierLine(const std::string& text) {
     if (text.find(',') != std::string::npos) return text.find('"') == std::string::npos;
     return text.find_first_of("\r\n") == std::string::npos && (text.empty() || (text[0] != ' ' && text[0] != '"'));
 }
 
-// The settings line reads back as the same five texts exactly when each of
-// them survives it.
-void checkRoundTrip(const SettingsTexts& texts) {
-    bool allSurvive = true;
-    for (const auto& text : texts) allSurvive = allSurvive && survivesTheSettingsLine(text);
-    const bool readBackSame = readSettingsFields(settingsLine(texts)) == texts;
-    require(readBackSame == allSurvive, allSurvive ? "texts that should survive the settings line changed"
-                                                   : "texts thought not to survive the settings line came back");
+std::string quotesMadeSingle(std::string text) {
+    std::replace(text.begin(), text.end(), '"', '\'');
+    return text;
+}
+
+bool sameMeaning(std::size_t field, const std::string& read, const std::string& typed) {
+    if (field == 0 || field == 4) return isYes(read) == isYes(typed);
+    return parseNumber(read) == parseNumber(typed);
+}
+
+// Whatever the five boxes hold, their line reads back as five fields, each
+// the box's own text or, for a text holding a double quote, that text with
+// its double quotes made single, and each meaning what the box meant. A text
+// the earlier line gave back keeps the earlier line's bytes.
+void checkSettingsLine(const SettingsTexts& texts) {
+    const std::string line = settingsLine(texts);
+    const auto fields = readSettingsFields(line);
+    require(fields.has_value(), "a written line does not read back as five fields");
+    bool allReadBackEarlier = true;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto& read = (*fields)[i];
+        const auto& typed = texts[i];
+        const bool hasQuote = typed.find('"') != std::string::npos;
+        require(read == typed || (hasQuote && read == quotesMadeSingle(typed)),
+                "a text read back as neither itself nor its nearest form");
+        require(sameMeaning(i, read, typed), "a text read back with another meaning");
+        allReadBackEarlier = allReadBackEarlier && readBackByTheEarlierLine(typed);
+    }
+    if (allReadBackEarlier) require(line == earlierLine(texts), "texts that read back before are written anew");
+}
+
+// The game started again on the file it wrote with these boxes takes them
+// back as they mean, with no recovery.
+void checkSecondStart(const SettingsTexts& boxes) {
+    GameRig rig;
+    const std::string line = settingsLine(boxes);
+    rig.load(line);
+    require(rig.platform.files.at(settingsFileName) == line, "a second start rewrote the file the game wrote");
+    requireInTimeout(rig);
+    const auto again = boxTexts(rig.window);
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        require(sameMeaning(i, again[i], boxes[i]) && (i == 0 || i == 4 || again[i] == boxes[i]),
+                "a second start changed a setting");
 }
 
 // Five arbitrary texts: the bytes cut at NULs, missing ones empty.
@@ -124,7 +169,9 @@ SettingsTexts textsCutAtNuls(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    checkRoundTrip(checkStartUp(bytes));
-    checkRoundTrip(textsCutAtNuls(bytes));
+    const auto boxes = checkStartUp(bytes);
+    checkSettingsLine(boxes);
+    checkSecondStart(boxes);
+    checkSettingsLine(textsCutAtNuls(bytes));
     return 0;
 }

@@ -9,6 +9,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+
 #include "app/qt_platform.h"
 
 namespace {
@@ -77,6 +84,133 @@ TEST_F(DesktopPlatform, FilesKeepTheirExactBytes) {
 TEST_F(DesktopPlatform, AFileThatCannotBeWrittenIsReportedNotThrown) {
     ASSERT_TRUE(QDir(folder.path()).mkdir("settings"));
     EXPECT_FALSE(platform.writeFile("settings", "Y,150,10,100,N\r\n"));
+}
+
+const std::string defaultLine = "Y,150,10,100,N\r\n";
+
+// The names in the folder besides "settings" and what a case made for it: a
+// write that left a temporary file behind shows here.
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Permissions do not stop root: a check that needs them runs as nobody.
+void becomeNobodyIfRoot() {
+    if (::geteuid() != 0) return;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
+}
+
+// Runs `check` in a child process as nobody, which must end it with status 0
+// within seconds: a read that waits for ever fails here instead of hanging.
+void expectInChild(const std::function<bool()>& check) {
+    EXPECT_EXIT(
+        {
+            becomeNobodyIfRoot();
+            ::alarm(10);
+            std::_Exit(check() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+struct FileKind {
+    const char* name;
+    std::function<void(const QString& folder)> make;  // puts something at "settings"
+    bool readable;                                    // as settings bytes
+    bool writable;                                    // replaced by a settings line
+    QStringList namesAfter;
+};
+
+class SettingsPath : public DesktopPlatform, public ::testing::WithParamInterface<FileKind> {};
+
+void PrintTo(const FileKind& kind, std::ostream* out) { *out << kind.name; }
+
+// A file anyone may write, as nobody must in the child.
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                        QFileDevice::WriteOther);
+}
+
+// Whatever stands at the settings file's name, reading gives nothing unless
+// it is a small regular file, and never waits; writing replaces only a
+// regular file or nothing, leaves no temporary file, and never removes a
+// folder.
+TEST_P(SettingsPath, IsReadOnlyAsASmallRegularFileAndReplacedOnlyAsOne) {
+    const auto& kind = GetParam();
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                         QFileDevice::WriteOther | QFileDevice::ExeOther));
+    kind.make(folder.path());
+    const QFileInfo before(folder.filePath("settings"));
+    const bool wasFolder = before.isDir(), wasLink = before.isSymLink();
+    const qint64 sizeBefore = before.size();
+    expectInChild([&] { return platform.readFile("settings").has_value() == kind.readable; });
+    expectInChild([&] { return platform.writeFile("settings", defaultLine) == kind.writable; });
+    EXPECT_EQ(namesIn(folder.path()), kind.namesAfter);
+    const QFileInfo after(folder.filePath("settings"));
+    if (kind.writable) {
+        EXPECT_EQ(platform.readFile(after.isSymLink() ? after.symLinkTarget().toStdString() : "settings"),
+                  defaultLine);
+    } else {
+        EXPECT_EQ(after.isDir(), wasFolder);
+        EXPECT_EQ(after.isSymLink(), wasLink);
+        EXPECT_EQ(after.size(), sizeBefore);
+    }
+}
+
+const QByteArray manyLines = QByteArray("Y,150,10,100,N\r\n").repeated(256);  // 4096 bytes
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SettingsPath,
+    ::testing::Values(
+        FileKind{"Folder", [](const QString& f) { QDir(f).mkdir("settings"); }, false, false, {"settings"}},
+        FileKind{"FolderWithAFile",
+                 [](const QString& f) {
+                     QDir(f).mkdir("settings");
+                     writeBytes(f + "/settings/kept", "kept");
+                 },
+                 false, false, {"settings"}},
+        FileKind{"Fifo", [](const QString& f) { ::mkfifo(QFile::encodeName(f + "/settings"), 0666); }, false,
+                 false, {"settings"}},
+        FileKind{"NoPermission",
+                 [](const QString& f) {
+                     writeBytes(f + "/settings", "N,200,20,150,N\r\n");
+                     QFile::setPermissions(f + "/settings", {});
+                 },
+                 false, false, {"settings"}},
+        FileKind{"DanglingLink", [](const QString& f) { QFile::link("target", f + "/settings"); }, false, true,
+                 {"settings", "target"}},
+        FileKind{"LinkLoop", [](const QString& f) { QFile::link("settings", f + "/settings"); }, false, false,
+                 {"settings"}},
+        FileKind{"LinkToAFile",
+                 [](const QString& f) {
+                     writeBytes(f + "/target", "N,200,20,150,N\r\n");
+                     QFile::link("target", f + "/settings");
+                 },
+                 true, true, {"settings", "target"}},
+        FileKind{"AsLongAsTheBound", [](const QString& f) { writeBytes(f + "/settings", manyLines); }, true, true,
+                 {"settings"}},
+        FileKind{"LongerThanTheBound", [](const QString& f) { writeBytes(f + "/settings", manyLines + "\n"); },
+                 false, true, {"settings"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A file-size limit cuts the write short: the old file stays byte for byte,
+// with nothing left beside it, and the program goes on to say so.
+TEST_F(DesktopPlatform, AWriteCutShortLeavesTheOldFileWhole) {
+    const std::string old = "N,200,20,150,N\r\n";
+    ASSERT_TRUE(platform.writeFile("settings", old));
+    EXPECT_EXIT(
+        {
+            rlimit eightBytes{};
+            eightBytes.rlim_cur = eightBytes.rlim_max = 8;
+            ::setrlimit(RLIMIT_FSIZE, &eightBytes);
+            std::_Exit(platform.writeFile("settings", defaultLine) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(platform.readFile("settings"), old);
+    EXPECT_EQ(namesIn(folder.path()), QStringList{"settings"});
 }
 
 // Answers the next modal input dialog once it is up: with text, or cancelled.
