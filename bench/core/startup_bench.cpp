@@ -5,7 +5,7 @@
 namespace {
 
 // A point's set-up: speeds from their boxes, a drawn serve, both players placed.
-void BM_Ptbegin(benchmark::State& state) {
+void BM_StartPoint(benchmark::State& state) {
     GameRig rig;
     rig.loadQuietAndResume();
     for (auto _ : state) {
@@ -13,7 +13,7 @@ void BM_Ptbegin(benchmark::State& state) {
         benchmark::DoNotOptimize(rig.m);
     }
 }
-BENCHMARK(BM_Ptbegin);
+BENCHMARK(BM_StartPoint);
 
 // Start-up reading the default settings file into the boxes, up to the first
 // timeout toggle.

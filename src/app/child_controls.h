@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/layout.h"
+#include "layout/layout.h"
 
 class QWidget;
 

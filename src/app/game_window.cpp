@@ -48,10 +48,10 @@ GameWindow::GameWindow() {
     buildControls();
     setInitialFocus();
 
-    timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(tickMilliseconds);
-    connect(&timer1_, &QTimer::timeout, this, [this] {
-        if (form_) form_->timerExpired();
+    tickTimer_.setTimerType(Qt::PreciseTimer);
+    tickTimer_.setInterval(tickMilliseconds);
+    connect(&tickTimer_, &QTimer::timeout, this, [this] {
+        if (game_) game_->timerExpired();
     });
 
     placeCentred();
@@ -61,7 +61,7 @@ GameWindow::GameWindow() {
     windowHandle()->installEventFilter(this);
 }
 
-void GameWindow::attach(Game& form) { form_ = &form; }
+void GameWindow::attach(Game& game) { game_ = &game; }
 
 // Children are created bottom of the stack first: a later sibling lies on top.
 void GameWindow::buildControls() {
@@ -131,13 +131,13 @@ void GameWindow::setFocus(Control c) {
     if (QWidget* child = childWidget(c)) child->setFocus(Qt::OtherFocusReason);
 }
 
-bool GameWindow::timerEnabled() const { return timer1_.isActive(); }
+bool GameWindow::timerEnabled() const { return tickTimer_.isActive(); }
 
 void GameWindow::setTimerEnabled(bool enabled) {
     if (!enabled)
-        timer1_.stop();
-    else if (!timer1_.isActive())
-        timer1_.start();
+        tickTimer_.stop();
+    else if (!tickTimer_.isActive())
+        tickTimer_.start();
 }
 
 void GameWindow::setKeyPreview(bool on) { keyPreview_ = on; }
@@ -161,9 +161,9 @@ PaintedItem& GameWindow::painted(Control c) { return *painted_[indexOf(c)]; }
 const PaintedItem& GameWindow::painted(Control c) const { return *painted_[indexOf(c)]; }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress && keyPreview_ && form_) {
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress && keyPreview_ && game_) {
         const auto* key = static_cast<const QKeyEvent*>(event);
-        form_->keyDown(virtualKeyCode(key->key()), shiftState(key->modifiers()));
+        game_->keyDown(virtualKeyCode(key->key()), shiftState(key->modifiers()));
     }
     return false;
 }
@@ -200,18 +200,18 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GameWindow::clicked(Control c) {
-    if (!form_) return;
+    if (!game_) return;
     switch (c) {
-    case Control::timeoutLabel: return form_->toggleTimeout();
-    case Control::donateButton: return form_->donateClicked();
-    case Control::instructionsButton: return form_->instructionsClicked();
+    case Control::timeoutLabel: return game_->toggleTimeout();
+    case Control::donateButton: return game_->donateClicked();
+    case Control::instructionsButton: return game_->instructionsClicked();
     default: return;
     }
 }
 
 // The title bar's close button ends the game as End does after a yes.
 void GameWindow::closeEvent(QCloseEvent* event) {
-    if (!form_) return event->accept();
+    if (!game_) return event->accept();
     event->ignore();
-    form_->windowClosed();
+    game_->windowClosed();
 }

@@ -19,7 +19,7 @@ public:
     GameWindow();
 
     // The game that hears this window's events; none until attached.
-    void attach(Game& form);
+    void attach(Game& game);
 
     std::string text(Control c) const override;
     void setText(Control c, const std::string& text) override;
@@ -59,9 +59,9 @@ private:
     PaintedItem& painted(Control c);
     const PaintedItem& painted(Control c) const;
 
-    Game* form_ = nullptr;
+    Game* game_ = nullptr;
     bool keyPreview_ = false;
-    QTimer timer1_;
+    QTimer tickTimer_;
     ScaledPicture court_{layout::Picture::court};
     std::array<QWidget*, controlCount> children_{};
     std::array<std::optional<PaintedItem>, controlCount> painted_{};

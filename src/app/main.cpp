@@ -21,8 +21,8 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Fronton"));
     GameWindow window;
     QtPlatform platform(window);
-    Game form(window, platform);
-    window.attach(form);
-    form.startUp();
+    Game game(window, platform);
+    window.attach(game);
+    game.startUp();
     return QApplication::exec();
 }

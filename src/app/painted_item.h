@@ -3,8 +3,8 @@
 #include <QRect>
 #include <QString>
 
-#include "app/layout.h"
 #include "app/scaled_picture.h"
+#include "layout/layout.h"
 
 class QPainter;
 

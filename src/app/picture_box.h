@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/layout.h"
 #include "app/scaled_picture.h"
+#include "layout/layout.h"
 
 // An opaque box that shows its picture from the top-left corner, clipped to the
 // box, and can take the keyboard focus.

@@ -127,10 +127,10 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     rig.window.setText(Control::computerScoreBox, "20");
     m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
     const double start = rig.platform.elapsed();
-    bool annShown = false;
+    bool announcerShown = false;
     std::string scoresWhileShown;
     rig.platform.at(start + c.seconds - 1, [&] {
-        annShown = rig.window.isVisible(Control::announcerBox);
+        announcerShown = rig.window.isVisible(Control::announcerBox);
         scoresWhileShown = rig.window.text(Control::playerScoreBox) + "-" + rig.window.text(Control::computerScoreBox);
     });
 
@@ -142,7 +142,7 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
         EXPECT_NEAR(rig.platform.cues[i].time - start, c.cues[i].time, 1e-9);
     }
     EXPECT_NEAR(rig.platform.elapsed() - start, c.seconds, 1e-9);
-    EXPECT_TRUE(annShown);
+    EXPECT_TRUE(announcerShown);
     EXPECT_EQ(rig.window.announcements.back(), c.announcement);
     EXPECT_EQ(scoresWhileShown, std::string(c.playerScore) + "-" + c.computerScore);
     EXPECT_EQ(rig.window.text(Control::playerScoreBox), c.playerScore);

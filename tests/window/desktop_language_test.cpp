@@ -8,7 +8,7 @@
 #include "app/game_window.h"
 #include "app/translations.h"
 #include "engine/game.h"
-#include "fake_platform.h"
+#include "window_test_platform.h"
 
 // The game speaks the desktop's language: ctest runs these once more for each
 // of English, Spanish and French in LANG, and once in the machine's own.
@@ -51,7 +51,7 @@ protected:
     const Translations translations;
     const ShownTexts& expected = inDesktopLanguage();
     GameWindow window;
-    FakePlatform platform;
+    WindowTestPlatform platform;
     Game game{window, platform};
 };
 
@@ -83,7 +83,7 @@ TEST_F(DesktopLanguage, TheQuitPromptSpeaksItAndStillTakesY) {
         message = shownMessage, title = shownTitle;
         return answer;
     };
-    EXPECT_THROW(game.askToQuit(), FakePlatform::ProgramEnded);
+    EXPECT_THROW(game.askToQuit(), WindowTestPlatform::ProgramEnded);
     EXPECT_EQ(message, expected.quitMessage);
     EXPECT_EQ(title, expected.quitTitle);
     EXPECT_EQ(platform.files.at("settings"), "Y,150,10,100,N\r\n");  // the same bytes in every language

@@ -40,29 +40,29 @@ TEST_F(KeyPreview, EveryKeyDownReachesTheGameOnceWhateverHasTheFocus) {
     for (Control focused : {Control::playerSprite, Control::playerSpeedBox, Control::autoplayBox, Control::donateButton, Control::playerScoreBox}) {
         SCOPED_TRACE(std::string(layout::entry(focused).name));
         focus(focused);
-        const double before = form.m.playerX;
+        const double before = game.m.playerX;
         QTest::keyClick(native(), Qt::Key_Left);
-        EXPECT_EQ(form.m.playerX, before - 150);
+        EXPECT_EQ(game.m.playerX, before - 150);
     }
 }
 
 TEST_F(KeyPreview, AutoRepeatedKeyDownsCountEach) {
     focus(Control::playerSpeedBox);
-    const double before = form.m.playerY;
+    const double before = game.m.playerY;
     press(Qt::Key_Up);
     press(Qt::Key_Up, true);
     press(Qt::Key_Up, true);
-    EXPECT_EQ(form.m.playerY, before - 3 * 150);
+    EXPECT_EQ(game.m.playerY, before - 3 * 150);
 }
 
 TEST_F(KeyPreview, TheFocusedBoxStillGetsWhatIsTyped) {
     focus(Control::playerSpeedBox);
-    form.m.throwUp = 1;
+    game.m.throwUp = 1;
     QTest::keyClick(native(), '7');
     EXPECT_EQ(window.text(Control::playerSpeedBox), "1507");
-    EXPECT_EQ(form.m.throwUp, 0);
+    EXPECT_EQ(game.m.throwUp, 0);
     QTest::keyClick(native(), Qt::Key_Space);
-    EXPECT_EQ(form.m.throwUp, 1);
+    EXPECT_EQ(game.m.throwUp, 1);
     EXPECT_EQ(window.text(Control::playerSpeedBox), "1507 ");
 }
 
@@ -95,11 +95,11 @@ TEST_F(KeyPreview, KeysTypedInTheQuitPromptStayThere) {
     });
     typist.start(10);
 
-    const double before = form.m.playerX;
+    const double before = game.m.playerX;
     QTest::keyClick(native(), Qt::Key_End);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers.front(), "Yn");
-    EXPECT_EQ(form.m.playerX, before);
+    EXPECT_EQ(game.m.playerX, before);
 }
 
 }  // namespace

@@ -7,15 +7,15 @@
 
 #include "app/game_window.h"
 #include "engine/game.h"
-#include "fake_platform.h"
+#include "window_test_platform.h"
 
 // The real window with the real game after start-up: in timeout, player 1's
 // sprite holding the focus.
 class StartedWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        window.attach(form);
-        form.startUp();
+        window.attach(game);
+        game.startUp();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
@@ -25,6 +25,6 @@ protected:
     std::string caption() { return window.text(Control::timeoutLabel); }
 
     GameWindow window;
-    FakePlatform platform;
-    Game form{window, platform};
+    WindowTestPlatform platform;
+    Game game{window, platform};
 };

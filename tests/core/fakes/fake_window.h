@@ -6,8 +6,8 @@
 
 #include "engine/window.h"
 
-// The window as the game sees it, with the layout's initial texts and
-// visibility, recording what the game does to it.
+// The window as the game sees it, starting from the layout table's texts,
+// visibility and places, recording what the game does to it.
 class FakeWindow : public Window {
 public:
     struct ControlState {

@@ -14,7 +14,7 @@
 // The outside world for window tests: a clock that a pump moves to its
 // deadline, real Qt events handled in every pump, and a record of what the
 // game asked for.
-class FakePlatform final : public Platform {
+class WindowTestPlatform final : public Platform {
 public:
     struct ProgramEnded : std::runtime_error {
         ProgramEnded() : std::runtime_error("the game ended the program") {}

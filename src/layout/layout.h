@@ -8,8 +8,9 @@
 
 #include "engine/controls.h"
 
-// The main window as data: every control's kind, place, text, font and look.
-// The window is built from this table and nothing else.
+// The main window as data: every control's kind, place, text, font, look and
+// place in the stack. No Qt here: the Qt window is built from this table and
+// nothing else, and the tests' fake window starts from it too.
 namespace layout {
 
 enum class Kind { textBox, pushButton, pictureBox, label, image, shape };
@@ -172,6 +173,12 @@ struct PixelPoint {
 inline PixelPoint logicalToPixels(double left, double top) {
     return {static_cast<int>(std::lround(left / 15)), static_cast<int>(std::lround(top * 0.054))};
 }
+
+// Where a control stands at start in the game's positions.
+struct LogicalPoint {
+    double left, top;
+};
+constexpr LogicalPoint logicalPosition(Twips place) { return {static_cast<double>(place.left), place.top / 0.81}; }
 
 // The ball is a circle as wide as its rectangle is high, centred across it.
 inline constexpr int ballDiameter = 11;
