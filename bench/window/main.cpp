@@ -111,12 +111,12 @@ int main(int argc, char** argv) {
     TimedWindow timedWindow(window, log);
     const TickTimerWatch tickTimerWatch(log);
     QtPlatform platform(window);
-    Game form(timedWindow, platform);
-    window.attach(form);
+    Game game(timedWindow, platform);
+    window.attach(game);
 
     QEventLoop firstFrameLoop;
     const FirstFrame firstFrame(window, [&] { firstFrameLoop.quit(); });
-    form.startUp();
+    game.startUp();
     if (!firstFrame.paintedAt()) {
         QTimer::singleShot(std::chrono::seconds(10), &firstFrameLoop, &QEventLoop::quit);
         firstFrameLoop.exec();
@@ -131,19 +131,19 @@ int main(int argc, char** argv) {
 
     // Play, as after Escape.
     log.setRecording(true);
-    form.toggleTimeout();
+    game.toggleTimeout();
     const auto playStart = std::chrono::steady_clock::now();
     runEventLoopFor(options.seconds);
 
     // A ball below the wood line ends the rally at the next tick, whichever
     // way it flies, and the announcer's wait follows.
-    form.m.ballY = court::woodLine + 1000;
+    game.m.ballY = court::woodLine + 1000;
     runEventLoopFor(announcerSpan);
     figures.runningSeconds = Seconds(std::chrono::steady_clock::now() - playStart).count();
     log.setRecording(false);
 
     // Timeout, as after Escape again: the timer is off and nothing happens.
-    form.toggleTimeout();
+    game.toggleTimeout();
     figures.timeout = usageOver(timeoutSpan);
 
     figures.tickIntervals = log.intervals();

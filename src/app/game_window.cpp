@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/child_controls.h"
-#include "app/key_codes.h"
+#include "app/game_key.h"
 #include "app/qt_layout.h"
-#include "engine/game.h"
+#include "engine/window_events.h"
 #include "pictures.h"
 
 namespace {
@@ -34,9 +34,21 @@ QIcon drawnIcon() {
     for (int size : layout::windowIconSizes) icon.addPixmap(QPixmap::fromImage(drawIcon(size)));
     return icon;
 }
+
+// Where the window's events go until a game is attached: nowhere.
+class NoGame final : public WindowEvents {
+public:
+    void keyDown(Key) override {}
+    void timerExpired() override {}
+    void toggleTimeout() override {}
+    void donateClicked() override {}
+    void instructionsClicked() override {}
+    void windowClosed() override {}
+};
+NoGame noGame;
 }  // namespace
 
-GameWindow::GameWindow() {
+GameWindow::GameWindow() : events_(&noGame) {
     setWindowTitle(toQString(layout::title));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -50,9 +62,7 @@ GameWindow::GameWindow() {
 
     tickTimer_.setTimerType(Qt::PreciseTimer);
     tickTimer_.setInterval(tickMilliseconds);
-    connect(&tickTimer_, &QTimer::timeout, this, [this] {
-        if (game_) game_->timerExpired();
-    });
+    connect(&tickTimer_, &QTimer::timeout, this, [this] { events_->timerExpired(); });
 
     placeCentred();
     // Key preview: every key meant for this window passes its native window
@@ -61,7 +71,7 @@ GameWindow::GameWindow() {
     windowHandle()->installEventFilter(this);
 }
 
-void GameWindow::attach(Game& game) { game_ = &game; }
+void GameWindow::attach(WindowEvents& events) { events_ = &events; }
 
 // Children are created bottom of the stack first: a later sibling lies on top.
 void GameWindow::buildControls() {
@@ -161,10 +171,8 @@ PaintedItem& GameWindow::painted(Control c) { return *painted_[indexOf(c)]; }
 const PaintedItem& GameWindow::painted(Control c) const { return *painted_[indexOf(c)]; }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress && keyPreview_ && game_) {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        game_->keyDown(virtualKeyCode(key->key()), shiftState(key->modifiers()));
-    }
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress && keyPreview_)
+        events_->keyDown(gameKey(static_cast<const QKeyEvent*>(event)->key()));
     return false;
 }
 
@@ -200,18 +208,16 @@ void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GameWindow::clicked(Control c) {
-    if (!game_) return;
     switch (c) {
-    case Control::timeoutLabel: return game_->toggleTimeout();
-    case Control::donateButton: return game_->donateClicked();
-    case Control::instructionsButton: return game_->instructionsClicked();
+    case Control::timeoutLabel: return events_->toggleTimeout();
+    case Control::donateButton: return events_->donateClicked();
+    case Control::instructionsButton: return events_->instructionsClicked();
     default: return;
     }
 }
 
 // The title bar's close button ends the game as End does after a yes.
 void GameWindow::closeEvent(QCloseEvent* event) {
-    if (!game_) return event->accept();
     event->ignore();
-    game_->windowClosed();
+    events_->windowClosed();
 }

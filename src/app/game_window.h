@@ -9,17 +9,17 @@
 #include "app/scaled_picture.h"
 #include "engine/window.h"
 
-class Game;
+class WindowEvents;
 
 // The game's one window, built from the layout table: child windows (text
 // boxes, buttons, sprites) above, labels, the rules picture and the ball painted
-// beneath them. It hands keys, clicks, ticks and the close button to Game.
+// beneath them. It hands keys, clicks, ticks and the close button to the game.
 class GameWindow final : public QWidget, public Window {
 public:
     GameWindow();
 
-    // The game that hears this window's events; none until attached.
-    void attach(Game& game);
+    // The game that hears this window's events; until one is attached they go nowhere.
+    void attach(WindowEvents& events);
 
     std::string text(Control c) const override;
     void setText(Control c, const std::string& text) override;
@@ -59,7 +59,7 @@ private:
     PaintedItem& painted(Control c);
     const PaintedItem& painted(Control c) const;
 
-    Game* game_ = nullptr;
+    WindowEvents* events_;
     bool keyPreview_ = false;
     QTimer tickTimer_;
     ScaledPicture court_{layout::Picture::court};

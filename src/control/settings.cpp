@@ -1,5 +1,6 @@
 #include <iostream>
 
+#include "control/settings_boxes.h"
 #include "control/settings_fields.h"
 #include "engine/game.h"
 
@@ -26,9 +27,7 @@ void Game::recoverSettings() {
 }
 
 void Game::writeSettings() {
-    SettingsTexts texts;
-    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) texts[i] = w.text(settingsBoxes[i]);
-    if (!p.writeFile(settingsFileName, settingsLine(texts)))
+    if (!p.writeFile(settingsFileName, settingsLine(settingsBoxTexts(w))))
         std::cerr << "fronton: the settings were not saved: cannot write the file \"" << settingsFileName
                   << "\" in the game folder\n";
 }

@@ -18,12 +18,12 @@ void Game::toggleTimeout() {
         // before the intro's wait, when the player gets ready, and again
         // after it, in case a click went into a box meanwhile.
         w.setFocus(Control::playerSprite);
-        if (m.talking == 1 && m.started == 0) {
+        if (m.talking && !m.started) {
             playCue("jaialai.wav");
             playCue("allright.wav");
             pause(100);
         }
-        m.started = 1;
+        m.started = true;
         w.setFocus(Control::playerSprite);
     }
     // Relative to the timer's own state: toggles nested in the intro wait

@@ -15,13 +15,3 @@ enum class Control {
 
 inline constexpr int controlCount = static_cast<int>(Control::ball) + 1;
 
-// Virtual-key codes that keyDown understands.
-namespace key {
-inline constexpr int Escape = 27;
-inline constexpr int Space = 32;
-inline constexpr int End = 35;
-inline constexpr int Left = 37;
-inline constexpr int Up = 38;
-inline constexpr int Right = 39;
-inline constexpr int Down = 40;
-}  // namespace key

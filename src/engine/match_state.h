@@ -3,23 +3,23 @@
 #include <string>
 
 // Everything the game knows about the match. Positions and steps are logical
-// units; every value starts at 0 or the empty text.
+// units; every value starts at 0, false or the empty text.
 struct MatchState {
-    double ballX = 0, ballY = 0;  // Left and Top of the ball
-    int xDirection = 0, yDirection = 0;       // +1 toward the front wall / down, -1 back / up
-    double ballSpeed = 0;         // x units per tick
-    double ySpeed = 0;            // y units per tick, a whole number
-    double computerSpeed = 0;         // units per tick along each axis
-    double playerSpeed = 0;          // units per arrow-key press
-    int turn = 0;                 // side on turn: 0 player 1, 1 the computer
+    double ballX = 0, ballY = 0;          // Left and Top of the ball
+    int xDirection = 0, yDirection = 0;   // +1 toward the front wall / down, -1 back / up
+    double ballSpeed = 0;                 // x units per tick
+    double ySpeed = 0;                    // y units per tick, a whole number
+    double computerSpeed = 0;             // units per tick along each axis
+    double playerSpeed = 0;               // units per arrow-key press
+    int turn = 0;                         // side on turn: 0 player 1, 1 the computer
     double playerX = 0, playerY = 0;      // player 1's sprite
     double computerX = 0, computerY = 0;  // the computer's sprite
     int playerPoints = 0, computerPoints = 0;
-    int talking = 0;      // talking and music on
-    int started = 0;   // play has been resumed once
-    int autoplay = 0;  // the game moves player 1
-    int throwUp = 0;   // 1: player 1's next throw goes up
-    double pauseFifths = 0;          // length of the next pause, in fifths of a second
-    double pauseNow = 0, pauseEnd = 0;  // shared by nested pauses
+    bool talking = false;                 // talking and music on
+    bool started = false;                 // play has been resumed once
+    bool autoplay = false;                // the game moves player 1
+    bool throwUp = false;                 // player 1's next throw goes up
+    double pauseFifths = 0;               // length of the next pause, in fifths of a second
+    double pauseNow = 0, pauseEnd = 0;    // shared by nested pauses
     std::string hitText, boardText, pointCue, scoreCue, talkingText, message;
 };

@@ -6,32 +6,32 @@
 
 // Keys change the match state only; the player's sprite moves at the next players' section,
 // so keys pressed in timeout show when play resumes.
-void Game::keyDown(int keyCode, int /*shift*/) {
-    m.throwUp = 0;  // only Space leaves it set
-    switch (keyCode) {
-    case key::Left: m.playerX = std::max(m.playerX - m.playerSpeed, court::areaLeft); break;
-    case key::Up: m.playerY = std::max(m.playerY - m.playerSpeed, court::areaTop); break;
-    case key::Right: m.playerX = std::min(m.playerX + m.playerSpeed, court::areaRight); break;
-    case key::Down: m.playerY = std::min(m.playerY + m.playerSpeed, court::areaBottom); break;
-    case key::Escape: toggleTimeout(); break;
-    case key::Space: m.throwUp = 1; break;
-    case key::End: askToQuit(); break;
-    default: break;
+void Game::keyDown(Key key) {
+    m.throwUp = false;  // only Space leaves it set
+    switch (key) {
+    case Key::left: m.playerX = std::max(m.playerX - m.playerSpeed, court::areaLeft); break;
+    case Key::up: m.playerY = std::max(m.playerY - m.playerSpeed, court::areaTop); break;
+    case Key::right: m.playerX = std::min(m.playerX + m.playerSpeed, court::areaRight); break;
+    case Key::down: m.playerY = std::min(m.playerY + m.playerSpeed, court::areaBottom); break;
+    case Key::escape: toggleTimeout(); break;
+    case Key::space: m.throwUp = true; break;
+    case Key::end: askToQuit(); break;
+    case Key::other: break;
     }
 }
 
 // Step 6 of the tick. True when a side caught and threw the ball.
 bool Game::playersSection() {
-    if (m.autoplay == 1) {
+    if (m.autoplay) {
         autoplayMoves();
-        m.throwUp = randomStep(2) == 0 ? 1 : 0;
+        m.throwUp = randomStep(2) == 0;
     }
     w.move(Control::playerSprite, m.playerX, m.playerY);
     if (m.turn == 0 && inCatchWindow(m.playerX, m.playerY)) {
         showCatchPose(Control::playerCatchPose, m.playerX, m.playerY);
         timedPause();
         throwBall();
-        m.yDirection = m.throwUp == 1 ? -1 : 1;  // read after the pause: Space during it counts
+        m.yDirection = m.throwUp ? -1 : 1;  // read after the pause: Space during it counts
         return true;
     }
 

@@ -28,7 +28,7 @@ void Game::speedRule(Control box, SpeedBounds bounds, double& variable) {
 }
 
 // Exactly "Y" or "y": no trimming, so "Y " and "yes" are off.
-int Game::flagRule(const std::string& text) { return text == "Y" || text == "y" ? 1 : 0; }
+bool Game::flagRule(const std::string& text) { return text == "Y" || text == "y"; }
 
 void Game::readFlags() {
     m.talkingText = w.text(Control::talkingBox);

@@ -23,12 +23,28 @@ void Game::timerExpired() {
     if (tickDepth == 0) tick();
 }
 
+// One frame, in phases: the ball's flight step, the front wall and the back
+// line, then the rally tests, the ball's drawing and the players, again after
+// every catch.
 void Game::tick() {
     const TickScope scope(tickDepth);
+    flightStep();
+    frontWallAndBackLine();
+    // A catch throws the ball and sends the tick back to the rally tests.
+    do {
+        if (rallyEnded()) return;
+        drawBall();
+    } while (playersSection());
+}
+
+void Game::flightStep() {
     m.ballX += m.xDirection * m.ballSpeed;
     m.ballY += m.yDirection * m.ySpeed;
     m.hitText.clear();
+}
 
+// A ball past the front wall or the back line beeps and meets their rules.
+void Game::frontWallAndBackLine() {
     if (m.xDirection == 1 && m.ballX > court::frontWall) {
         p.beep();
         frontAndBackRules();
@@ -37,13 +53,9 @@ void Game::tick() {
         p.beep();
         frontAndBackRules();  // no rebound at the back: the ball flies on
     }
-
-    // A catch throws the ball and sends the tick back to the rally tests.
-    do {
-        if (rallyEnded()) return;
-        w.move(Control::ball, m.ballX, m.ballY);
-    } while (playersSection());
 }
+
+void Game::drawBall() { w.move(Control::ball, m.ballX, m.ballY); }
 
 void Game::frontWallRebound() {
     m.ballX = court::frontWall;

@@ -14,5 +14,5 @@ void Game::announce() {
 
 // Launched and forgotten; nothing at all while talking is off.
 void Game::playCue(const std::string& wav) {
-    if (m.talking == 1) p.launchCue(wav);
+    if (m.talking) p.launchCue(wav);
 }

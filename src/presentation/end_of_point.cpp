@@ -15,12 +15,12 @@ std::string scoreCueName(const std::string& points) {
 // runs, turn still names the side that lost the point.
 void Game::endOfPointCalls() {
     m.scoreCue = scoreCueName(m.scoreCue);
-    if (m.talking == 1 && m.playerPoints < 21 && m.computerPoints < 21) {
+    if (m.talking && m.playerPoints < 21 && m.computerPoints < 21) {
         playCue(m.pointCue);
         pause(3);
     }
     if (m.playerPoints > 20 || m.computerPoints > 20) {
-        if (m.talking == 1) {
+        if (m.talking) {
             playCue("ptgame.wav");
             pause(10);
         }
@@ -34,7 +34,7 @@ void Game::endOfPointCalls() {
 
 // The match's end: the program ends in here.
 void Game::announceWinner(const std::string& sideCue, const std::string& winner) {
-    if (m.talking == 1) {
+    if (m.talking) {
         playCue(sideCue);
         pause(3);
         playCue("endmusic.wav");  // it may play on after the game has gone
@@ -49,12 +49,12 @@ void Game::announceWinner(const std::string& sideCue, const std::string& winner)
 void Game::callNewScore() {
     const bool playerAt20Lost = m.turn == 0 && m.playerPoints == 20 && m.computerPoints < 21;
     const bool computerAt20Lost = m.turn == 1 && m.playerPoints < 21 && m.computerPoints == 20;
-    if ((playerAt20Lost || computerAt20Lost) && m.talking == 1) {
+    if ((playerAt20Lost || computerAt20Lost) && m.talking) {
         pause(3);
         playCue("continue.wav");
         pause(6);
     }
-    if (m.talking == 1) {
+    if (m.talking) {
         playCue(m.scoreCue);
         pause(3);
     }

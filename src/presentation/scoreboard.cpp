@@ -25,7 +25,7 @@ void Game::showScores() {
 void Game::updateScoreboard() {
     showScores();
     m.boardText.clear();
-    if (m.talking == 1) pause(12);
+    if (m.talking) pause(12);
     if (m.playerPoints == 20 && m.computerPoints == 20) {
         m.boardText = p.translate("Announcer", "THIS WILL BE PARTIDO GAME POINT");
         playCue("possible.wav");
@@ -39,7 +39,7 @@ void Game::updateScoreboard() {
 // The side's cue sounds on while the announcer box shows.
 void Game::gamePointCall(const std::string& call, const std::string& sideCue) {
     m.boardText = call;
-    if (m.talking == 1) {
+    if (m.talking) {
         playCue("possible.wav");
         pause(10);
         playCue(sideCue);

@@ -14,18 +14,18 @@ TEST(FirstResume, WithTalkPlaysBothIntroCuesTogetherThenWaits20Seconds) {
     bool stillDuringIntro = false;
     rig.platform.at(10, [&] {
         stillDuringIntro = rig.window.text(Control::timeoutLabel) == "(ESC) Timeout" && !rig.window.timerEnabled() &&
-                           rig.m.started == 0;
+                           !rig.m.started;
     });
-    rig.press(key::Escape);
+    rig.press(Key::escape);
     EXPECT_EQ(rig.platform.cues, (std::vector<Cue>{{0, "jaialai.wav"}, {0, "allright.wav"}}));
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
     EXPECT_TRUE(stillDuringIntro);
     EXPECT_TRUE(rig.window.timerEnabled());
-    EXPECT_EQ(rig.m.started, 1);
+    EXPECT_TRUE(rig.m.started);
     EXPECT_EQ(rig.window.focus, Control::playerSprite);
 
-    rig.press(key::Escape);  // pause
-    rig.press(key::Escape);  // later resumes: no intro, no wait
+    rig.press(Key::escape);  // pause
+    rig.press(Key::escape);  // later resumes: no intro, no wait
     EXPECT_EQ(rig.platform.cues.size(), 2u);
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
 }
@@ -40,7 +40,7 @@ TEST(FirstResume, TakesTheFocusFromTheBoxesBeforeAndAfterTheIntroWait) {
     std::optional<Control> focusInTheWait;
     rig.platform.at(1, [&] { focusInTheWait = rig.window.focus; });
     rig.platform.at(10, [&] { rig.window.focus = Control::ballSpeedBox; });
-    rig.press(key::Escape);
+    rig.press(Key::escape);
     EXPECT_EQ(focusInTheWait, Control::playerSprite);
     EXPECT_EQ(rig.window.focus, Control::playerSprite);
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
@@ -51,12 +51,12 @@ TEST(FirstResume, WithoutTalkPlaysAtOnceAndNeverBringsTheIntroLater) {
     rig.load("N,150,10,100,N\r\n");
     rig.game.toggleTimeout();
     EXPECT_TRUE(rig.window.timerEnabled());
-    EXPECT_EQ(rig.m.started, 1);
+    EXPECT_TRUE(rig.m.started);
     EXPECT_EQ(rig.platform.elapsed(), 0);
     rig.window.setText(Control::talkingBox, "Y");
     rig.game.toggleTimeout();
     rig.game.toggleTimeout();
-    EXPECT_EQ(rig.m.talking, 1);
+    EXPECT_TRUE(rig.m.talking);
     EXPECT_TRUE(rig.platform.cues.empty());
 }
 
@@ -67,11 +67,11 @@ TEST(FirstResume, ATimeoutInsideTheIntroWaitLeavesCaptionAndTimerAgreeing) {
     GameRig rig;
     rig.load();
     bool runningUnderResume = false;
-    rig.platform.at(5, [&] { rig.press(key::Escape); });
+    rig.platform.at(5, [&] { rig.press(Key::escape); });
     rig.platform.at(10, [&] {
         runningUnderResume = rig.window.timerEnabled() && rig.window.text(Control::timeoutLabel) == "(ESC) Resume";
     });
-    rig.press(key::Escape);
+    rig.press(Key::escape);
     EXPECT_TRUE(runningUnderResume);
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
@@ -83,9 +83,9 @@ TEST(FirstResume, ATimeoutInsideTheIntroWaitLeavesCaptionAndTimerAgreeing) {
 TEST(FirstResume, AResumeInsideTheIntroWaitPlaysTheIntroAgain) {
     GameRig rig;
     rig.load();
-    rig.platform.at(5, [&] { rig.press(key::Escape); });
-    rig.platform.at(6, [&] { rig.press(key::Escape); });
-    rig.press(key::Escape);
+    rig.platform.at(5, [&] { rig.press(Key::escape); });
+    rig.platform.at(6, [&] { rig.press(Key::escape); });
+    rig.press(Key::escape);
     EXPECT_EQ(rig.platform.cues, (std::vector<Cue>{{0, "jaialai.wav"},
                                                    {0, "allright.wav"},
                                                    {6, "jaialai.wav"},
@@ -102,10 +102,10 @@ TEST(Timeout, TakesEditedSettingsIntoPlay) {
     rig.window.setText(Control::autoplayBox, "y");
     rig.game.startPoint();  // a point start re-reads the speeds, not the flags
     EXPECT_EQ(rig.m.ballSpeed, 200);
-    EXPECT_EQ(rig.m.autoplay, 0);
-    rig.press(key::Escape);
+    EXPECT_FALSE(rig.m.autoplay);
+    rig.press(Key::escape);
     EXPECT_EQ(rig.window.text(Control::ballSpeedBox), "200");
-    EXPECT_EQ(rig.m.autoplay, 1);
+    EXPECT_TRUE(rig.m.autoplay);
     EXPECT_FALSE(rig.window.timerEnabled());
 }
 
@@ -133,10 +133,10 @@ TEST_P(QuitPrompt, QuitsOnlyOnYOrElseRunsOneTick) {
     rig.window.setText(Control::playerSpeedBox, "200");
     rig.platform.answers = {GetParam().answer};
     if (GetParam().quits) {
-        EXPECT_THROW(rig.press(key::End), ProgramEnded);
+        EXPECT_THROW(rig.press(Key::end), ProgramEnded);
         EXPECT_EQ(rig.settingsFile(), "Y,200,10,100,N\r\n");
     } else {
-        rig.press(key::End);
+        rig.press(Key::end);
         EXPECT_EQ(rig.m.ballX, 2700 + 100);  // one flight step, also in timeout
         EXPECT_EQ(rig.window.at(Control::ball).left, 2800);
         EXPECT_FALSE(rig.window.timerEnabled());
@@ -161,7 +161,7 @@ TEST(Quit, FromInsideTheAnnouncersWaitEndsEverything) {
     rig.loadQuietAndResume();
     rig.m.ballX = 8000, rig.m.ballY = 11300, rig.m.ballSpeed = 0, rig.m.ySpeed = 0;
     const double start = rig.platform.elapsed();
-    rig.platform.at(start + 3, [&] { rig.press(key::End); });
+    rig.platform.at(start + 3, [&] { rig.press(Key::end); });
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_NEAR(rig.platform.elapsed() - start, 3, 1e-9);
     EXPECT_TRUE(rig.window.isVisible(Control::announcerBox));
@@ -179,7 +179,7 @@ TEST(Quit, DeclinedDuringAWaitRunsOneNestedTick) {
     int depthInside = 0;
     rig.platform.at(1, [&] {
         rig.platform.answers = {"n"};
-        rig.press(key::End);
+        rig.press(Key::end);
     });
     rig.platform.at(2, [&] { depthInside = rig.game.tickDepth; });
     rig.m.ballX = 8000, rig.m.ballY = 11300, rig.m.ballSpeed = 0, rig.m.ySpeed = 0;
@@ -210,7 +210,7 @@ TEST(Quit, ATextWithACommaRoundTripsThroughTheFile) {
     next.load(first.settingsFile());
     EXPECT_EQ(next.window.text(Control::autoplayBox), "N,Y");
     EXPECT_EQ(next.window.text(Control::ballSpeedBox), "100");
-    EXPECT_EQ(next.m.autoplay, 0);
+    EXPECT_FALSE(next.m.autoplay);
 }
 
 TEST(Quit, AReadOnlyFolderStillEndsTheProgram) {

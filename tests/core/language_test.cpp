@@ -46,7 +46,7 @@ TEST(OtherLanguage, TheTimeoutCaptionStillRecordsTheState) {
     rig.load();
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "[resume]");
     EXPECT_FALSE(rig.window.timerEnabled());
-    rig.m.started = 1;  // no intro
+    rig.m.started = true;  // no intro
     rig.game.toggleTimeout();
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "[pause]");
     EXPECT_TRUE(rig.window.timerEnabled());
@@ -56,7 +56,7 @@ TEST(OtherLanguage, TheTimeoutCaptionStillRecordsTheState) {
 TEST(OtherLanguage, TheQuitPromptSpeaksItAndTakesY) {
     TranslatedRig rig;
     rig.load();
-    EXPECT_THROW(rig.game.askToQuit(), ProgramEnded);
+    EXPECT_THROW(rig.press(Key::end), ProgramEnded);
     EXPECT_EQ(rig.platform.promptsShown.back(), "[quit]|[quit? Y/N]|Y");
     EXPECT_EQ(rig.settingsFile(), "Y,150,10,100,N\r\n");
 }

@@ -6,7 +6,7 @@ namespace {
 
 // Plays a whole autoplay match on the virtual clock until the program ends.
 void playToTheEnd(GameRig& rig) {
-    rig.press(key::Escape);
+    rig.press(Key::escape);
     try {
         rig.runTicks(100'000'000);
     } catch (const ProgramEnded&) {

@@ -52,9 +52,9 @@ TEST(Pause, HandlesKeysAndClicksWhileItWaits) {
     GameRig rig;
     rig.loadQuietAndResume();
     const double start = rig.platform.elapsed();
-    rig.platform.at(start + 1, [&] { rig.press(key::Left); });
+    rig.platform.at(start + 1, [&] { rig.press(Key::left); });
     rig.platform.at(start + 2, [&] { rig.game.instructionsClicked(); });
-    rig.platform.at(start + 3, [&] { rig.press(key::Escape); });
+    rig.platform.at(start + 3, [&] { rig.press(Key::escape); });
     rig.m.pauseFifths = 40;
     rig.game.timedPause();
     EXPECT_EQ(rig.m.playerX, 2200 - 150);

@@ -8,7 +8,7 @@ namespace {
 
 struct KeyCase {
     double playerX, playerY;
-    int keyCode;
+    Key key;
     double expectedX, expectedY;
 };
 
@@ -19,30 +19,30 @@ TEST_P(ArrowKeys, StepByThePlayerSpeedAndStopAtTheKeyArea) {
     rig.load();
     const auto& c = GetParam();
     rig.m.playerX = c.playerX, rig.m.playerY = c.playerY;
-    rig.press(c.keyCode);
+    rig.press(c.key);
     EXPECT_EQ(rig.m.playerX, c.expectedX);
     EXPECT_EQ(rig.m.playerY, c.expectedY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, ArrowKeys,
-                         testing::Values(KeyCase{11400, 9000, key::Right, 11500, 9000},
-                                         KeyCase{5000, 9000, key::Right, 5150, 9000},
-                                         KeyCase{100, 9000, key::Left, 0, 9000},
-                                         KeyCase{5000, 7100, key::Up, 5000, 7100},
-                                         KeyCase{5000, 7200, key::Up, 5000, 7100},
-                                         KeyCase{5000, 10600, key::Down, 5000, 10700},
-                                         KeyCase{5000, 9000, 65, 5000, 9000}));
+                         testing::Values(KeyCase{11400, 9000, Key::right, 11500, 9000},
+                                         KeyCase{5000, 9000, Key::right, 5150, 9000},
+                                         KeyCase{100, 9000, Key::left, 0, 9000},
+                                         KeyCase{5000, 7100, Key::up, 5000, 7100},
+                                         KeyCase{5000, 7200, Key::up, 5000, 7100},
+                                         KeyCase{5000, 10600, Key::down, 5000, 10700},
+                                         KeyCase{5000, 9000, Key::other, 5000, 9000}));
 
 // Keys change the match state at once; the sprite follows at the next tick.
 TEST(ArrowKeys, InTimeoutMovePlayer1OnlyWhenPlayResumes) {
     GameRig rig;
     rig.load("N,150,10,100,N\r\n");
-    rig.press(key::Right);
+    rig.press(Key::right);
     EXPECT_EQ(rig.m.playerX, 2350);
     EXPECT_EQ(rig.window.at(Control::playerSprite).moves, 0);
     rig.runTicks(10);
     EXPECT_EQ(rig.window.at(Control::playerSprite).moves, 0);
-    rig.press(key::Escape);
+    rig.press(Key::escape);
     rig.runTicks(1);
     EXPECT_EQ(rig.window.at(Control::playerSprite).left, 2350);
 }
@@ -62,14 +62,14 @@ int catches(GameRig& rig) { return rig.window.at(Control::playerCatchPose).moves
 
 TEST(Catch, SwingDecidesTheThrowsHeight) {
     struct SwingCase {
-        std::vector<int> keys;
+        std::vector<Key> keys;
         int yDirection;
     };
-    for (const auto& [keys, yDirection] : {SwingCase{{}, 1}, SwingCase{{key::Space}, -1},
-                                     SwingCase{{key::Space, key::Down}, 1}, SwingCase{{key::Down, key::Space}, -1}}) {
+    for (const auto& [keys, yDirection] : {SwingCase{{}, 1}, SwingCase{{Key::space}, -1},
+                                     SwingCase{{Key::space, Key::down}, 1}, SwingCase{{Key::down, Key::space}, -1}}) {
         auto rigHolder = catchSituation();
         auto& rig = *rigHolder;
-        for (const int k : keys) rig.press(k);
+        for (const Key k : keys) rig.press(k);
         rig.game.tick();
         EXPECT_EQ(catches(rig), 1);
         EXPECT_EQ(rig.m.xDirection, 1);
@@ -83,7 +83,7 @@ TEST(Catch, SpacePressedDuringTheCatchPauseThrowsUp) {
     auto rigHolder = catchSituation();
     auto& rig = *rigHolder;
     rig.m.pauseFifths = 1;
-    rig.platform.at(rig.platform.elapsed() + 0.1, [&] { rig.press(key::Space); });
+    rig.platform.at(rig.platform.elapsed() + 0.1, [&] { rig.press(Key::space); });
     rig.game.tick();
     EXPECT_EQ(catches(rig), 1);
     EXPECT_EQ(rig.m.yDirection, -1);
@@ -161,7 +161,7 @@ TEST(Autoplay, StepsTowardTheBallButNoFurtherRightThan6000) {
         rig.game.tick();
         EXPECT_EQ(rig.m.playerX, 6000) << playerX;
         EXPECT_EQ(rig.m.playerY, 9000);
-        EXPECT_EQ(rig.m.throwUp, 0);
+        EXPECT_FALSE(rig.m.throwUp);
     }
 }
 
@@ -175,7 +175,7 @@ TEST(Autoplay, ChasesTheBallOnBothAxesWithAFreshStepEach) {
     rig.game.tick();
     EXPECT_EQ(rig.m.playerX, 2999);
     EXPECT_EQ(rig.m.playerY, 8985);
-    EXPECT_EQ(rig.m.throwUp, 1);
+    EXPECT_TRUE(rig.m.throwUp);
 }
 
 TEST(ComputerPlayer, ChasesByItsSpeedOnEachAxisWithinItsArea) {

@@ -12,7 +12,7 @@ using Cue = FakePlatform::Cue;
 // how long the whole presentation takes, and what the announcer says.
 struct PointCase {
     const char* name;
-    int talking;
+    bool talking;
     int playerPoints, computerPoints;
     int loser;  // the side on turn when the ball hits the wood
     std::vector<Cue> cues;  // seconds after the rally's end
@@ -28,7 +28,7 @@ TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
     const auto& c = GetParam();
     GameRig rig;
     rig.load(c.talking ? "Y,150,10,100,N\r\n" : "N,150,10,100,N\r\n");
-    rig.m.started = 1;  // no intro
+    rig.m.started = true;  // no intro
     rig.game.toggleTimeout();
     auto& m = rig.m;
     m.playerPoints = c.playerPoints, m.computerPoints = c.computerPoints, m.turn = c.loser;
@@ -50,11 +50,11 @@ TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
 INSTANTIATE_TEST_SUITE_P(
     Points, PointTimeline,
     testing::Values(
-        PointCase{"Ordinary", 1, 0, 0, 0, {{0, "point2.wav"}, {0.6, "01a.wav"}}, 11.6,
+        PointCase{"Ordinary", true, 0, 0, 0, {{0, "point2.wav"}, {0.6, "01a.wav"}}, 11.6,
                   says + "Point for Computer\r\n"},
-        PointCase{"TalkOffOnlyTheBox", 0, 3, 8, 1, {}, 8, says + "Point for Player 1\r\n"},
+        PointCase{"TalkOffOnlyTheBox", false, 3, 8, 1, {}, 8, says + "Point for Player 1\r\n"},
         PointCase{"Player1At20Loses",
-                  1,
+                  true,
                   20,
                   15,
                   0,
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                   15.4,
                   says + "Point for Computer\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"},
         PointCase{"TwentyAllAfterPlayer1Lost",
-                  1,
+                  true,
                   20,
                   19,
                   0,
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                   13.4,
                   says + "Point for Computer\r\nTHIS WILL BE PARTIDO GAME POINT"},
         PointCase{"ComputerAt20LosesAsPlayer1Reaches20",
-                  1,
+                  true,
                   19,
                   20,
                   1,
@@ -78,14 +78,14 @@ INSTANTIATE_TEST_SUITE_P(
                   13.4,
                   says + "Point for Player 1\r\nTHIS WILL BE PARTIDO GAME POINT"},
         PointCase{"ReachingTwentyGetsACallNoContinue",
-                  1,
+                  true,
                   5,
                   19,
                   0,
                   {{0, "point2.wav"}, {0.6, "20a.wav"}, {3.6, "possible.wav"}, {5.6, "2.wav"}},
                   13.6,
                   says + "Point for Computer\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR COMPUTER"},
-        PointCase{"CallTextWithTalkOff", 0, 19, 4, 1, {}, 8,
+        PointCase{"CallTextWithTalkOff", false, 19, 4, 1, {}, 8,
                   says + "Point for Player 1\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"}),
     CaseName{});
 
@@ -104,7 +104,7 @@ TEST(Scoreboard, ShowsBothScoresAsTwoDigits) {
 
 struct WinCase {
     const char* name;
-    int talking;
+    bool talking;
     int loser;
     std::vector<Cue> cues;
     double seconds;  // until the program ends
@@ -119,7 +119,7 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     const auto& c = GetParam();
     GameRig rig;
     rig.load(c.talking ? "Y,200,10,100,N\r\n" : "N,200,10,100,N\r\n");
-    rig.m.started = 1;
+    rig.m.started = true;
     rig.game.toggleTimeout();
     auto& m = rig.m;
     m.playerPoints = 20, m.computerPoints = 20, m.turn = c.loser;
@@ -152,14 +152,14 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Winners, MatchEnd,
-    testing::Values(WinCase{"Player1TalkOn", 1, 1, {{0, "ptgame.wav"}, {2, "1.wav"}, {2.6, "endmusic.wav"}}, 10.6,
+    testing::Values(WinCase{"Player1TalkOn", true, 1, {{0, "ptgame.wav"}, {2, "1.wav"}, {2.6, "endmusic.wav"}}, 10.6,
                             "21", "20", "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"},
-                    WinCase{"ComputerTalkOn", 1, 0, {{0, "ptgame.wav"}, {2, "2.wav"}, {2.6, "endmusic.wav"}}, 10.6,
+                    WinCase{"ComputerTalkOn", true, 0, {{0, "ptgame.wav"}, {2, "2.wav"}, {2.6, "endmusic.wav"}}, 10.6,
                             "20", "21", "Announcer Says:\r\n\r\nHit Wood - Winner - Computer"},
                     // Without talk only the cues and their waits are left out.
-                    WinCase{"Player1TalkOff", 0, 1, {}, 8, "21", "20",
+                    WinCase{"Player1TalkOff", false, 1, {}, 8, "21", "20",
                             "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"},
-                    WinCase{"ComputerTalkOff", 0, 0, {}, 8, "20", "21",
+                    WinCase{"ComputerTalkOff", false, 0, {}, 8, "20", "21",
                             "Announcer Says:\r\n\r\nHit Wood - Winner - Computer"}),
     CaseName{});
 

@@ -28,9 +28,9 @@ TEST(StartUp, LeavesTheFirstPointSetUpAndTheGameInTimeout) {
     EXPECT_EQ(m.playerPoints, 0);
     EXPECT_EQ(m.computerPoints, 0);
     EXPECT_EQ(m.hitText, "");
-    EXPECT_EQ(m.started, 0);
-    EXPECT_EQ(m.talking, 1);
-    EXPECT_EQ(m.autoplay, 0);
+    EXPECT_FALSE(m.started);
+    EXPECT_TRUE(m.talking);
+    EXPECT_FALSE(m.autoplay);
     EXPECT_FALSE(rig.window.timerEnabled());
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
     EXPECT_TRUE(rig.window.keyPreview);
@@ -109,7 +109,7 @@ TEST(SpeedRule, KeepsTheSpeedInForceWhenALaterBoxHoldsNoNumber) {
     EXPECT_EQ(rig.window.text(Control::computerSpeedBox), "20");
 }
 
-class FlagRule : public testing::TestWithParam<std::pair<const char*, int>> {};
+class FlagRule : public testing::TestWithParam<std::pair<const char*, bool>> {};
 
 TEST_P(FlagRule, IsOnOnlyForExactlyYOrLowerCaseY) {
     GameRig rig;
@@ -123,15 +123,15 @@ TEST_P(FlagRule, IsOnOnlyForExactlyYOrLowerCaseY) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FlagRule,
-                         testing::Values(std::pair{"Y", 1}, std::pair{"y", 1}, std::pair{"Y ", 0},
-                                         std::pair{" Y", 0}, std::pair{"yes", 0}, std::pair{"", 0},
-                                         std::pair{"N", 0}));
+                         testing::Values(std::pair{"Y", true}, std::pair{"y", true}, std::pair{"Y ", false},
+                                         std::pair{" Y", false}, std::pair{"yes", false}, std::pair{"", false},
+                                         std::pair{"N", false}));
 
 struct StartupCase {
     const char* name;
     std::optional<std::string> file;
     SettingsTexts boxes;  // after start-up
-    int talking, autoplay;
+    bool talking, autoplay;
     double playerSpeed, computerSpeed, ballSpeed;
     std::string fileAfter;
 };
@@ -160,30 +160,30 @@ TEST_P(StartupSettings, FillTheBoxesOrRecoverTheDefaultFile) {
 INSTANTIATE_TEST_SUITE_P(
     Files, StartupSettings,
     testing::Values(
-        StartupCase{"Missing", std::nullopt, defaultBoxes, 1, 0, 150, 10, 100, defaultFile},
-        StartupCase{"Default", defaultFile, defaultBoxes, 1, 0, 150, 10, 100, defaultFile},
-        StartupCase{"AllAtMaxima", "y,250,30,200,y\r\n", {"y", "250", "30", "200", "y"}, 1, 1, 250, 30, 200,
+        StartupCase{"Missing", std::nullopt, defaultBoxes, true, false, 150, 10, 100, defaultFile},
+        StartupCase{"Default", defaultFile, defaultBoxes, true, false, 150, 10, 100, defaultFile},
+        StartupCase{"AllAtMaxima", "y,250,30,200,y\r\n", {"y", "250", "30", "200", "y"}, true, true, 250, 30, 200,
                     "y,250,30,200,y\r\n"},
-        StartupCase{"OutOfRangeSpeedsClamped", "Y,300,5,100,N\r\n", {"Y", "250", "10", "100", "N"}, 1, 0, 250,
+        StartupCase{"OutOfRangeSpeedsClamped", "Y,300,5,100,N\r\n", {"Y", "250", "10", "100", "N"}, true, false, 250,
                     10, 100, "Y,300,5,100,N\r\n"},
-        StartupCase{"FourFieldsRecover", "Y,150,10,100\r\n", defaultBoxes, 1, 0, 150, 10, 100, defaultFile},
-        StartupCase{"SpeedNoNumberRecovers", "N,fast,30,200,Y\r\n", defaultBoxes, 1, 0, 150, 10, 100,
+        StartupCase{"FourFieldsRecover", "Y,150,10,100\r\n", defaultBoxes, true, false, 150, 10, 100, defaultFile},
+        StartupCase{"SpeedNoNumberRecovers", "N,fast,30,200,Y\r\n", defaultBoxes, true, false, 150, 10, 100,
                     defaultFile},
-        StartupCase{"QuotedSpeedWithCommaRecovers", "Y,\"1,5\",10,100,N\r\n", defaultBoxes, 1, 0, 150, 10, 100,
+        StartupCase{"QuotedSpeedWithCommaRecovers", "Y,\"1,5\",10,100,N\r\n", defaultBoxes, true, false, 150, 10, 100,
                     defaultFile},
-        StartupCase{"EmptyFileRecovers", "", defaultBoxes, 1, 0, 150, 10, 100, defaultFile},
-        StartupCase{"FiveLines", "Y\r\n200\r\n10\r\n100\r\nN\r\n", {"Y", "200", "10", "100", "N"}, 1, 0, 200, 10,
+        StartupCase{"EmptyFileRecovers", "", defaultBoxes, true, false, 150, 10, 100, defaultFile},
+        StartupCase{"FiveLines", "Y\r\n200\r\n10\r\n100\r\nN\r\n", {"Y", "200", "10", "100", "N"}, true, false, 200, 10,
                     100, "Y\r\n200\r\n10\r\n100\r\nN\r\n"},
-        StartupCase{"SixthFieldIgnored", "Y,150,10,100,N,Y\r\n", defaultBoxes, 1, 0, 150, 10, 100,
+        StartupCase{"SixthFieldIgnored", "Y,150,10,100,N,Y\r\n", defaultBoxes, true, false, 150, 10, 100,
                     "Y,150,10,100,N,Y\r\n"},
-        StartupCase{"LeadingBlanks", " Y, 150,  10,100,N\r\n", defaultBoxes, 1, 0, 150, 10, 100,
+        StartupCase{"LeadingBlanks", " Y, 150,  10,100,N\r\n", defaultBoxes, true, false, 150, 10, 100,
                     " Y, 150,  10,100,N\r\n"},
-        StartupCase{"QuotedAutoplayWithComma", "Y,150,10,100,\"y,Y\"\r\n", {"Y", "150", "10", "100", "y,Y"}, 1, 0,
+        StartupCase{"QuotedAutoplayWithComma", "Y,150,10,100,\"y,Y\"\r\n", {"Y", "150", "10", "100", "y,Y"}, true, false,
                     150, 10, 100, "Y,150,10,100,\"y,Y\"\r\n"},
         // Lines the game writes for a leading blank and for double quotes.
         StartupCase{"QuotedLeadingBlankKeepsTalkingOff", "\" Y\",150,10,100,'y'\r\n",
-                    {" Y", "150", "10", "100", "'y'"}, 0, 0, 150, 10, 100, "\" Y\",150,10,100,'y'\r\n"},
-        StartupCase{"YesIsNoFlag", "Yes,150,10,100,N\r\n", {"Yes", "150", "10", "100", "N"}, 0, 0, 150, 10, 100,
+                    {" Y", "150", "10", "100", "'y'"}, false, false, 150, 10, 100, "\" Y\",150,10,100,'y'\r\n"},
+        StartupCase{"YesIsNoFlag", "Yes,150,10,100,N\r\n", {"Yes", "150", "10", "100", "N"}, false, false, 150, 10, 100,
                     "Yes,150,10,100,N\r\n"}),
     CaseName{});
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "control/settings_boxes.h"
 #include "control/settings_fields.h"
 #include "engine/number_text.h"
 #include "game_rig.h"
@@ -19,12 +20,6 @@ void require(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "settings fuzz: %s\n", what);
     std::abort();
-}
-
-SettingsTexts boxTexts(const FakeWindow& window) {
-    SettingsTexts texts;
-    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) texts[i] = window.text(settingsBoxes[i]);
-    return texts;
 }
 
 // Start-up runs the recovery when the file holds fewer than five fields or a
@@ -49,7 +44,7 @@ void requireSpeedBox(const std::string& field, const std::string& box, SpeedBoun
 }
 
 void requireFieldsTaken(const GameRig& rig, const SettingsTexts& fields, const std::string& bytes) {
-    const auto boxes = boxTexts(rig.window);
+    const auto boxes = settingsBoxTexts(rig.window);
     require(boxes[0] == fields[0] && boxes[4] == fields[4], "a flag box does not hold its field");
     requireSpeedBox(fields[1], boxes[1], speeds::player, rig.m.playerSpeed);
     requireSpeedBox(fields[2], boxes[2], speeds::computer, rig.m.computerSpeed);
@@ -58,7 +53,7 @@ void requireFieldsTaken(const GameRig& rig, const SettingsTexts& fields, const s
 }
 
 void requireRecovered(const GameRig& rig) {
-    require(boxTexts(rig.window) == defaultSettings, "the recovery left a box without its default");
+    require(settingsBoxTexts(rig.window) == defaultSettings, "the recovery left a box without its default");
     require(rig.platform.files.at(settingsFileName) == defaultFile, "the recovery wrote a file of another shape");
 }
 
@@ -85,7 +80,7 @@ SettingsTexts checkStartUp(const std::string& bytes) {
     }
     require(rig.platform.files.size() == 1, "start-up wrote a file besides the settings");
     requireInTimeout(rig);
-    return boxTexts(rig.window);
+    return settingsBoxTexts(rig.window);
 }
 
 // How the settings line was written before it quoted more than commas: a
@@ -146,7 +141,7 @@ void checkSecondStart(const SettingsTexts& boxes) {
     rig.load(line);
     require(rig.platform.files.at(settingsFileName) == line, "a second start rewrote the file the game wrote");
     requireInTimeout(rig);
-    const auto again = boxTexts(rig.window);
+    const auto again = settingsBoxTexts(rig.window);
     for (std::size_t i = 0; i < boxes.size(); ++i)
         require(sameMeaning(i, again[i], boxes[i]) && (i == 0 || i == 4 || again[i] == boxes[i]),
                 "a second start changed a setting");

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 
+#include "control/settings_boxes.h"
 #include "control/settings_fields.h"
 #include "engine/court.h"
 #include "game_rig.h"
@@ -49,7 +50,6 @@ private:
     void timerFires();
     void declineQuit();
     int catches() const;
-    SettingsTexts boxTexts() const;
 
     GameRig rig_;
     SoakRandom random_;
@@ -95,7 +95,7 @@ void SoakMatch::step() {
         runningAt_ = platform.now;
         runTick([this] { rig_.game.timerExpired(); });
     } else if (platform.now - runningAt_ > resumeAfter) {
-        rig_.press(key::Escape);
+        rig_.press(Key::escape);
     }
 }
 
@@ -122,7 +122,7 @@ void SoakMatch::checkTheEnd() {
     const auto& bytes = file->second;
     require(bytes.size() >= 2 && bytes.find_first_of("\r\n") == bytes.size() - 2 && bytes.ends_with("\r\n"),
             "the settings file is not one line ended by CR LF");
-    require(bytes == settingsLine(boxTexts()), "the settings file does not hold the boxes' texts: " + bytes);
+    require(bytes == settingsLine(settingsBoxTexts(rig_.window)), "the settings file does not hold the boxes' texts: " + bytes);
     // Blanks typed before a number do not come back; the settings fuzzer
     // pins down exactly which texts do.
     require(readSettingsFields(bytes).has_value(), "the settings file does not read back as five fields: " + bytes);
@@ -161,18 +161,17 @@ void SoakMatch::stormEvent() {
 }
 
 void SoakMatch::act() {
-    static constexpr std::array arrows{key::Left, key::Up, key::Right, key::Down};
+    static constexpr std::array arrows{Key::left, Key::up, Key::right, Key::down};
     static constexpr std::array speedBoxes{Control::playerSpeedBox, Control::computerSpeedBox, Control::ballSpeedBox};
-    static constexpr std::array otherKeys{9, 13, 65, 112};
     const int roll = between(random_, 0, 99);
     if (roll < 40) rig_.press(arrows[static_cast<std::size_t>(between(random_, 0, 3))]);
-    else if (roll < 50) rig_.press(key::Space);
-    else if (roll < 53) rig_.press(key::Escape);
+    else if (roll < 50) rig_.press(Key::space);
+    else if (roll < 53) rig_.press(Key::escape);
     else if (roll < 55) rig_.game.toggleTimeout();
     else if (roll < 57) declineQuit();
     else if (roll < 59) rig_.game.instructionsClicked();
     else if (roll < 60) rig_.game.donateClicked();
-    else if (roll < 65) rig_.press(otherKeys[static_cast<std::size_t>(between(random_, 0, 3))]);
+    else if (roll < 65) rig_.press(Key::other);
     else if (roll < 75) rig_.window.setText(speedBoxes[static_cast<std::size_t>(between(random_, 0, 2))],
                                             randomSpeedText(random_));
     else if (roll < 80) rig_.window.setText(between(random_, 0, 1) ? Control::talkingBox : Control::autoplayBox,
@@ -199,18 +198,12 @@ void SoakMatch::timerFires() {
 void SoakMatch::declineQuit() {
     rig_.platform.answers.push_back(randomDeclinedAnswer(random_));
     ++stats_.declinedPrompts;
-    runTick([this] { rig_.press(key::End); });
+    runTick([this] { rig_.press(Key::end); });
     require(rig_.platform.answers.empty(), "End showed no quit prompt");
 }
 
 int SoakMatch::catches() const {
     return rig_.window.at(Control::playerCatchPose).moves + rig_.window.at(Control::computerCatchPose).moves;
-}
-
-SettingsTexts SoakMatch::boxTexts() const {
-    SettingsTexts texts;
-    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) texts[i] = rig_.window.text(settingsBoxes[i]);
-    return texts;
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(DesktopLanguage, LabelsAndTheTimeoutCaptionsSpeakIt) {
 
 // A point played through: the ball, thrown by player 1, hits the wood.
 TEST_F(DesktopLanguage, TheAnnouncerBoxSpeaksIt) {
-    game.m.started = 1;  // no intro
+    game.m.started = true;  // no intro
     game.toggleTimeout();
     auto& m = game.m;
     m.turn = 0, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
@@ -83,7 +83,7 @@ TEST_F(DesktopLanguage, TheQuitPromptSpeaksItAndStillTakesY) {
         message = shownMessage, title = shownTitle;
         return answer;
     };
-    EXPECT_THROW(game.askToQuit(), WindowTestPlatform::ProgramEnded);
+    EXPECT_THROW(game.keyDown(Key::end), WindowTestPlatform::ProgramEnded);
     EXPECT_EQ(message, expected.quitMessage);
     EXPECT_EQ(title, expected.quitTitle);
     EXPECT_EQ(platform.files.at("settings"), "Y,150,10,100,N\r\n");  // the same bytes in every language

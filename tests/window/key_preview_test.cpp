@@ -6,20 +6,21 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/key_codes.h"
+#include "app/game_key.h"
 #include "app/qt_platform.h"
 #include "started_window.h"
 
 namespace {
 
-TEST(KeyCodes, GameKeysGetTheirVirtualKeyCodes) {
-    const std::pair<int, int> codes[] = {
-        {Qt::Key_Left, 37}, {Qt::Key_Up, 38},     {Qt::Key_Right, 39}, {Qt::Key_Down, 40},
-        {Qt::Key_Escape, 27}, {Qt::Key_Space, 32}, {Qt::Key_End, 35},  {Qt::Key_A, 65},
-        {Qt::Key_7, 55},     {Qt::Key_F1, 112},   {Qt::Key_Return, 13}, {Qt::Key_Menu, 0},
+TEST(GameKeys, TheSevenGameKeysAreTheirOwnAndEveryOtherKeyIsOther) {
+    const std::pair<int, Key> keys[] = {
+        {Qt::Key_Left, Key::left},     {Qt::Key_Up, Key::up},       {Qt::Key_Right, Key::right},
+        {Qt::Key_Down, Key::down},     {Qt::Key_Escape, Key::escape}, {Qt::Key_Space, Key::space},
+        {Qt::Key_End, Key::end},       {Qt::Key_A, Key::other},     {Qt::Key_7, Key::other},
+        {Qt::Key_F1, Key::other},      {Qt::Key_Return, Key::other}, {Qt::Key_Home, Key::other},
+        {Qt::Key_Menu, Key::other},
     };
-    for (const auto& [qtKey, code] : codes) EXPECT_EQ(virtualKeyCode(qtKey), code) << qtKey;
-    EXPECT_EQ(shiftState(Qt::ShiftModifier | Qt::AltModifier), 5);
+    for (const auto& [qtKey, key] : keys) EXPECT_EQ(gameKey(qtKey), key) << qtKey;
 }
 
 class KeyPreview : public StartedWindow {
@@ -57,12 +58,12 @@ TEST_F(KeyPreview, AutoRepeatedKeyDownsCountEach) {
 
 TEST_F(KeyPreview, TheFocusedBoxStillGetsWhatIsTyped) {
     focus(Control::playerSpeedBox);
-    game.m.throwUp = 1;
+    game.m.throwUp = true;
     QTest::keyClick(native(), '7');
     EXPECT_EQ(window.text(Control::playerSpeedBox), "1507");
-    EXPECT_EQ(game.m.throwUp, 0);
+    EXPECT_FALSE(game.m.throwUp);
     QTest::keyClick(native(), Qt::Key_Space);
-    EXPECT_EQ(game.m.throwUp, 1);
+    EXPECT_TRUE(game.m.throwUp);
     EXPECT_EQ(window.text(Control::playerSpeedBox), "1507 ");
 }
 

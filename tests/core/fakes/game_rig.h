@@ -22,6 +22,6 @@ struct GameRig {
     void runTicks(int count);
     // Runs ticks until `done` holds; false when `limit` ticks pass first.
     bool runUntil(const std::function<bool()>& done, int limit = 1'000'000);
-    void press(int keyCode) { game.keyDown(keyCode, 0); }
+    void press(Key key) { game.keyDown(key); }
     std::string settingsFile() { return platform.files["settings"]; }
 };

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/key.h"
+
+// The game's key for a Qt key: the arrows, Escape, Space and End are its own;
+// every other key is Key::other.
+Key gameKey(int qtKey);
