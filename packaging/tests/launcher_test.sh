@@ -35,9 +35,11 @@ all_cues_in() {
 
 echo "first start, no XDG_DATA_HOME: the folder under ~/.local/share, a relative FRONTON_BIN"
 folder=$work/home/.local/share/fronton
-(cd "$work" && HOME=$work/home FRONTON_BIN=./game "$launcher" one "two words")
+(cd "$work" && HOME=$work/home FRONTON_BIN=./game "$launcher" one "two words" 2>"$work/stderr")
 game_ran_in "$folder" one "two words"
 all_cues_in "$folder"
+grep -q "making the announcer's voice" "$work/stderr" ||
+    fail "no word on the terminal while the cues were made: $(cat "$work/stderr")"
 
 echo "later start: a cue of the player's own stays, a missing one comes back"
 export XDG_DATA_HOME=$work/data
@@ -51,16 +53,16 @@ game_ran_in "$folder"
 [ "$(cat "$folder/point1.wav")" = "my own recording" ] || fail "the player's own cue was replaced"
 all_cues_in "$folder"
 
-echo "no espeak-ng: the game starts all the same, silent"
+echo "no voice: the game starts all the same, silent"
 mkdir "$work/bin"
 IFS=: read -ra path_dirs <<<"$PATH"
 for dir in "${path_dirs[@]}"; do
     ln -s -t "$work/bin" "$dir"/* 2>/dev/null || true # the first of a name wins, as on the PATH
 done
-rm -f "$work/bin/espeak-ng"
+rm -f "$work/bin/flite"
 XDG_DATA_HOME=$work/mute PATH=$work/bin "$launcher" 2>"$work/stderr"
 game_ran_in "$work/mute/fronton"
-[ -z "$(ls "$work/mute/fronton")" ] || fail "cues appeared without espeak-ng"
+[ -z "$(ls "$work/mute/fronton")" ] || fail "cues appeared without flite"
 grep -q 'silent' "$work/stderr" || fail "no word of the missing cues: $(cat "$work/stderr")"
 
 echo "--version asks the game alone, where it was started, and makes no folder"
