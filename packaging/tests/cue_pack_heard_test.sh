@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A speech recognizer listens to the cue pack as made, as a player would: it
-# must hear every score number right when told to expect a number, and at least
-# four in five of the words of the other calls with its general English model.
+# must hear every score number right when told to expect a number, and with its
+# general English model at least four in five of the words of the other calls,
+# and at least half the words of each.
 # The listener is pocketsphinx with its US English model, each cue played to it
 # at 16 kHz, mono, with 0.3 s of silence either side (a cue's own longer quiet,
 # as before "let's play", cut to that: the recognizer's noise tracking takes a
@@ -46,10 +47,11 @@ score_number() { [[ $1 == [0-9][0-9]a.wav ]]; }
 hear() {
     local cue=$1 listen=() heard=$work/heard/$1
     ! score_number "$cue" || listen=(-jsgf "$work/numbers.gram")
-    sox -R "$work/pack/$cue" -r 16000 -c 1 -b 16 "$heard.wav" \
-        silence 1 0.01 0.05% reverse silence 1 0.01 0.05% reverse pad 0.3 0.3
-    pocketsphinx_continuous -infile "$heard.wav" "${listen[@]}" -logfn /dev/null >"$heard.out" ||
-        echo "(the recognizer failed)" >"$heard.out"
+    {
+        sox -R "$work/pack/$cue" -r 16000 -c 1 -b 16 "$heard.wav" \
+            silence 1 0.01 0.05% reverse silence 1 0.01 0.05% reverse pad 0.3 0.3 &&
+            pocketsphinx_continuous -infile "$heard.wav" "${listen[@]}" -logfn /dev/null
+    } >"$heard.out" || echo "(no cue, or the recognizer failed)" >"$heard.out"
     tr -s ' \n' '  ' <"$heard.out" | sed 's/^ //; s/ $//' >"$heard"
 }
 
@@ -76,7 +78,7 @@ for cue in "${!said[@]}"; do
 done
 for listener in "${listeners[@]}"; do wait "$listener"; done
 
-numbers_right=0 words=0 words_right=0
+numbers_right=0 words=0 words_right=0 half_heard=yes
 printf '%-13s %-30s %-40s %s\n' cue said heard right
 for cue in $("$maker" --names); do
     [ -n "${said[$cue]:-}" ] || continue # the music
@@ -89,6 +91,7 @@ for cue in $("$maker" --names); do
         got=$(right "${said[$cue]}" "$heard")
         words=$((words + count)) words_right=$((words_right + got))
         mark="$got/$count"
+        ((got * 2 >= count)) || half_heard=no mark+=" NO"
     fi
     printf '%-13s %-30s %-40s %s\n' "$cue" "${said[$cue]}" "${heard:-(nothing)}" "$mark"
 done
@@ -99,4 +102,5 @@ failed=0
 ((numbers_right == 20)) || { echo "FAIL: a score number was heard wrong"; failed=1; }
 ((words_right * 5 >= words * 4)) ||
     { echo "FAIL: fewer than four in five words of the calls were heard right"; failed=1; }
+[ "$half_heard" = yes ] || { echo "FAIL: a call was heard with less than half its words right"; failed=1; }
 exit "$failed"
