@@ -149,12 +149,15 @@ void drawHallWall(QPainter& p)
     }
 }
 
-// Bold capitals and lower case in the face of the window's own captions.
+// Bold, in the very face of the window's own captions (semi-condensed
+// DejaVu Sans): a face of its own would cost the game another font file in
+// memory.
 QFont lettering(int pixelSize)
 {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(true);
+    font.setStretch(QFont::SemiCondensed);
     return font;
 }
 
