@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, QuitPrompt,
 TEST(Quit, FromInsideTheAnnouncersWaitEndsEverything) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.m.ballX = 8000, rig.m.ballY = 11300, rig.m.ballSpeed = 0, rig.m.ySpeed = 0;
+    rig.putBallInTheWood();
     const double start = rig.platform.elapsed();
     rig.platform.at(start + 3, [&] { rig.press(Key::end); });
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
@@ -182,7 +182,7 @@ TEST(Quit, DeclinedDuringAWaitRunsOneNestedTick) {
         rig.press(Key::end);
     });
     rig.platform.at(2, [&] { depthInside = rig.game.tickDepth; });
-    rig.m.ballX = 8000, rig.m.ballY = 11300, rig.m.ballSpeed = 0, rig.m.ySpeed = 0;
+    rig.putBallInTheWood();
     rig.game.tick();
     EXPECT_EQ(depthInside, 2);
     EXPECT_EQ(rig.game.tickDepth, 0);

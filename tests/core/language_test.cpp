@@ -31,12 +31,12 @@ TEST(OtherLanguage, TheAnnouncerBoxSpeaksIt) {
     rig.loadQuietAndResume();
     auto& m = rig.m;
     m.playerPoints = 19, m.computerPoints = 4, m.turn = 1;
-    m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    rig.putBallInTheWood();
     rig.game.tick();
     EXPECT_EQ(rig.window.announcements.back(), "[says]\r\n\r\n[wood] [point 1]\r\n[game point 1]");
 
     m.playerPoints = 20, m.computerPoints = 20, m.turn = 0;
-    m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    rig.putBallInTheWood();
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_EQ(rig.window.announcements.back(), "[says]\r\n\r\n[wood] [computer wins]");
 }

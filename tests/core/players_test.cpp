@@ -1,4 +1,4 @@
-#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,39 +49,42 @@ TEST(ArrowKeys, InTimeoutMovePlayer1OnlyWhenPlayResumes) {
 
 // Player 1 on turn with the returning ball 100 to the right of him after the
 // flight step: one catch, then the throw takes the ball out of reach.
-std::unique_ptr<GameRig> catchSituation() {
-    auto rig = std::make_unique<GameRig>();
-    rig->loadQuietAndResume();
-    auto& m = rig->m;
+void setUpCatch(GameRig& rig) {
+    rig.loadQuietAndResume();
+    auto& m = rig.m;
     m.turn = 0, m.playerX = 5000, m.playerY = 9000, m.computerX = 9000, m.computerY = 7100;
     m.ballX = 5200, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 100, m.ySpeed = 0;
-    return rig;
 }
 
 int catches(GameRig& rig) { return rig.window.at(Control::playerCatchPose).moves; }
 
-TEST(Catch, SwingDecidesTheThrowsHeight) {
+// Space decides up or down; the height step is drawn, 1 to 15.
+TEST(Catch, SwingDecidesTheThrowsDirectionAndChanceItsHeight) {
     struct SwingCase {
         std::vector<Key> keys;
         int yDirection;
+        double draw, ySpeed;
     };
-    for (const auto& [keys, yDirection] : {SwingCase{{}, 1}, SwingCase{{Key::space}, -1},
-                                     SwingCase{{Key::space, Key::down}, 1}, SwingCase{{Key::down, Key::space}, -1}}) {
-        auto rigHolder = catchSituation();
-        auto& rig = *rigHolder;
+    for (const auto& [keys, yDirection, draw, ySpeed] :
+         {SwingCase{{}, 1, 0.0, 1}, SwingCase{{Key::space}, -1, 0.99, 15},
+          SwingCase{{Key::space, Key::down}, 1, 0.5, 8}, SwingCase{{Key::down, Key::space}, -1, 0.3, 5}}) {
+        GameRig rig;
+        setUpCatch(rig);
+        rig.platform.randoms = {draw};
         for (const Key k : keys) rig.press(k);
         rig.game.tick();
         EXPECT_EQ(catches(rig), 1);
         EXPECT_EQ(rig.m.xDirection, 1);
         EXPECT_EQ(rig.m.yDirection, yDirection) << keys.size();
+        EXPECT_EQ(rig.m.ySpeed, ySpeed) << draw;
         EXPECT_EQ(rig.m.ballX, 5200);  // caught at 5100, thrown one ball step on
         EXPECT_EQ(rig.m.turn, 0);      // the catcher stays on turn
     }
 }
 
 TEST(Catch, SpacePressedDuringTheCatchPauseThrowsUp) {
-    auto rigHolder = catchSituation();
-    auto& rig = *rigHolder;
+    GameRig rig;
+    setUpCatch(rig);
     rig.m.pauseFifths = 1;
     rig.platform.at(rig.platform.elapsed() + 0.1, [&] { rig.press(Key::space); });
     rig.game.tick();
@@ -91,8 +94,8 @@ TEST(Catch, SpacePressedDuringTheCatchPauseThrowsUp) {
 }
 
 TEST(Catch, ThePoseCoversThePlayerDuringThePause) {
-    auto rigHolder = catchSituation();
-    auto& rig = *rigHolder;
+    GameRig rig;
+    setUpCatch(rig);
     rig.m.pauseFifths = 1;
     bool shownDuringPause = false;
     rig.platform.at(rig.platform.elapsed() + 0.1, [&] {
@@ -112,8 +115,8 @@ TEST(Catch, WindowIsStrictAndOnlyForTheSideOnTurn) {
     for (const auto& c : {WindowCase{149, 0, 0, true}, WindowCase{150, 0, 0, false}, WindowCase{-149, 0, 0, true},
                           WindowCase{-150, 0, 0, false}, WindowCase{0, 474, 0, true}, WindowCase{0, 475, 0, false},
                           WindowCase{0, -475, 0, false}, WindowCase{0, 0, 1, false}}) {
-        auto rigHolder = catchSituation();
-        auto& rig = *rigHolder;
+        GameRig rig;
+        setUpCatch(rig);
         rig.m.ballX = 5000 + c.dx + 100, rig.m.ballY = 9000 + c.dy, rig.m.turn = c.turn;
         rig.game.tick();
         EXPECT_EQ(catches(rig) > 0, c.caught) << c.dx << "," << c.dy << " turn " << c.turn;
@@ -122,14 +125,19 @@ TEST(Catch, WindowIsStrictAndOnlyForTheSideOnTurn) {
 
 TEST(Catch, TheComputerCatchesOnlyOnItsTurn) {
     for (const int turn : {1, 0}) {
-        auto rigHolder = catchSituation();
-        auto& rig = *rigHolder;
+        GameRig rig;
+        setUpCatch(rig);
         rig.m.turn = turn, rig.m.playerX = 5000, rig.m.playerY = 7100;
         rig.m.computerX = 5000, rig.m.computerY = 9000;
+        rig.platform.randoms = {0.99, 0.7};  // the throw's height step 15, then down
         rig.game.tick();
         EXPECT_EQ(rig.window.at(Control::computerCatchPose).moves, turn == 1 ? 1 : 0);
         EXPECT_EQ(catches(rig), 0);
         EXPECT_EQ(rig.m.xDirection, turn == 1 ? 1 : -1);
+        if (turn == 1) {
+            EXPECT_EQ(rig.m.ySpeed, 15);
+            EXPECT_EQ(rig.m.yDirection, 1);
+        }
     }
 }
 
@@ -137,8 +145,8 @@ TEST(Catch, TheComputerCatchesOnlyOnItsTurn) {
 // tick, each time with its pause.
 TEST(Catch, RepeatsInOneTickUntilTheBallLeavesTheWindow) {
     for (const auto& [ballSpeed, expected] : {std::pair{50.0, 6}, std::pair{100.0, 3}}) {
-        auto rigHolder = catchSituation();
-        auto& rig = *rigHolder;
+        GameRig rig;
+        setUpCatch(rig);
         rig.m.ballSpeed = ballSpeed;
         rig.m.ballX = 4860 + ballSpeed;  // 140 below playerX after the flight step
         rig.m.pauseFifths = 1;

@@ -32,8 +32,9 @@ TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
     rig.game.toggleTimeout();
     auto& m = rig.m;
     m.playerPoints = c.playerPoints, m.computerPoints = c.computerPoints, m.turn = c.loser;
-    m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    rig.putBallInTheWood();
     const double start = rig.platform.elapsed();
+    const int activations = rig.window.activations;
 
     rig.game.tick();
 
@@ -45,6 +46,7 @@ TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
     EXPECT_NEAR(rig.platform.elapsed() - start, c.seconds, 1e-9);
     EXPECT_EQ(rig.window.announcements.back(), c.announcement);
     EXPECT_FALSE(rig.window.isVisible(Control::announcerBox));
+    EXPECT_EQ(rig.window.activations, activations + 1);  // raised with the new scores
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +97,7 @@ TEST(Scoreboard, ShowsBothScoresAsTwoDigits) {
     for (const auto& [playerPoints, computerPoints, text1, text2] :
          {std::tuple{0, 0, "01", "00"}, std::tuple{8, 9, "09", "09"}, std::tuple{9, 11, "10", "11"}}) {
         rig.m.playerPoints = playerPoints, rig.m.computerPoints = computerPoints, rig.m.turn = 1;
-        rig.m.ballX = 8000, rig.m.ballY = 11300, rig.m.xDirection = 1, rig.m.ballSpeed = 0;
+        rig.putBallInTheWood();
         rig.game.tick();
         EXPECT_EQ(rig.window.text(Control::playerScoreBox), text1);
         EXPECT_EQ(rig.window.text(Control::computerScoreBox), text2);
@@ -125,7 +127,7 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     m.playerPoints = 20, m.computerPoints = 20, m.turn = c.loser;
     rig.window.setText(Control::playerScoreBox, "20");
     rig.window.setText(Control::computerScoreBox, "20");
-    m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    rig.putBallInTheWood();
     const double start = rig.platform.elapsed();
     bool announcerShown = false;
     std::string scoresWhileShown;

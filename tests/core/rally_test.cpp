@@ -15,6 +15,7 @@ struct RallyCase {
     int xDirection, turn;
     double playerX, computerX;
     const char* hitText;  // "" when the ball stays in play
+    int beeps;            // 1 when the ball is past the front wall or the back line
     int playerPoints, computerPoints;
 };
 
@@ -36,6 +37,7 @@ TEST_P(RallyRules, AwardThePointAgainstTheRightSide) {
     const auto& c = GetParam();
     rig.game.tick();
     EXPECT_EQ(rig.m.hitText, c.hitText);
+    EXPECT_EQ(rig.platform.beeps, c.beeps);
     EXPECT_EQ(rig.m.playerPoints, c.playerPoints);
     EXPECT_EQ(rig.m.computerPoints, c.computerPoints);
     if (std::string(c.hitText).empty()) return;
@@ -48,22 +50,25 @@ TEST_P(RallyRules, AwardThePointAgainstTheRightSide) {
 INSTANTIATE_TEST_SUITE_P(
     Court, RallyRules,
     testing::Values(
-        RallyCase{"PadAboveAtFrontWall", 14800, 6399, 1, 0, 2000, 2000, "Hit Pad - ", 0, 1},
-        RallyCase{"PadLimitAboveRebounds", 14800, 6400, 1, 0, 2000, 2000, "", 0, 0},
-        RallyCase{"PadLimitBelowRebounds", 14800, 10700, 1, 1, 2000, 2000, "", 0, 0},
-        RallyCase{"PadBelowAtFrontWall", 14800, 10701, 1, 1, 2000, 2000, "Hit Pad - ", 1, 0},
-        RallyCase{"AboveScreenAtFrontWallIsPad", 14800, 5000, 1, 0, 2000, 2000, "Hit Pad - ", 0, 1},
-        RallyCase{"ScreenTowardWall", 8000, 5979, 1, 0, 2000, 2000, "Hit Screen - ", 0, 1},
-        RallyCase{"ScreenLineItselfIsInPlay", 8000, 5980, 1, 0, 2000, 2000, "", 0, 0},
-        RallyCase{"ScreenFlyingBackCountsAgainstThrower", 8000, 5979, -1, 1, 2000, 2000, "Hit Screen - ", 0, 1},
-        RallyCase{"WoodTowardWall", 8000, 11281, 1, 1, 2000, 2000, "Hit Wood - ", 1, 0},
-        RallyCase{"WoodLineItselfIsInPlay", 8000, 11280, 1, 1, 2000, 2000, "", 0, 0},
-        RallyCase{"CaromCountsAgainstCatcher", 8000, 11281, -1, 1, 2000, 2000, "Carom Scores - ", 1, 0},
-        RallyCase{"BehindBackLineButNotPastPlayer", 10, 9000, -1, 0, 0, 2000, "", 0, 0},
-        RallyCase{"PastPlayer1", -5, 9000, -1, 0, 0, 2000, "Missed Ball --- ", 0, 1},
-        RallyCase{"LeftExactlyAtComputer", 15, 9000, -1, 1, 2000, 15, "", 0, 0},
-        RallyCase{"PastComputer", 14, 9000, -1, 1, 2000, 15, "Missed Ball --- ", 1, 0},
-        RallyCase{"BackLineNeedsTheSideOnTurn", -5, 9000, -1, 1, 0, -10, "", 0, 0}),
+        RallyCase{"FrontWallLineItselfSetsNothingOff", 14775, 8000, 1, 0, 2000, 2000, "", 0, 0, 0},
+        RallyCase{"PadAboveAtFrontWall", 14800, 6399, 1, 0, 2000, 2000, "Hit Pad - ", 1, 0, 1},
+        RallyCase{"PadLimitAboveRebounds", 14800, 6400, 1, 0, 2000, 2000, "", 1, 0, 0},
+        RallyCase{"PadLimitBelowRebounds", 14800, 10700, 1, 1, 2000, 2000, "", 1, 0, 0},
+        RallyCase{"PadBelowAtFrontWall", 14800, 10701, 1, 1, 2000, 2000, "Hit Pad - ", 1, 1, 0},
+        RallyCase{"AboveScreenAtFrontWallIsPad", 14800, 5000, 1, 0, 2000, 2000, "Hit Pad - ", 1, 0, 1},
+        RallyCase{"ScreenTowardWall", 8000, 5979, 1, 0, 2000, 2000, "Hit Screen - ", 0, 0, 1},
+        RallyCase{"ScreenLineItselfIsInPlay", 8000, 5980, 1, 0, 2000, 2000, "", 0, 0, 0},
+        RallyCase{"ScreenFlyingBackCountsAgainstThrower", 8000, 5979, -1, 1, 2000, 2000, "Hit Screen - ", 0, 0, 1},
+        RallyCase{"WoodTowardWall", 8000, 11281, 1, 1, 2000, 2000, "Hit Wood - ", 0, 1, 0},
+        RallyCase{"WoodLineItselfIsInPlay", 8000, 11280, 1, 1, 2000, 2000, "", 0, 0, 0},
+        RallyCase{"CaromCountsAgainstCatcher", 8000, 11281, -1, 1, 2000, 2000, "Carom Scores - ", 0, 1, 0},
+        RallyCase{"BehindBackLineButNotPastPlayer", 10, 9000, -1, 0, 0, 2000, "", 1, 0, 0},
+        RallyCase{"BackLineItselfIsInPlay", 20, 9000, -1, 0, 2000, 2000, "", 0, 0, 0},
+        RallyCase{"LevelWithPlayer1", 15, 9000, -1, 0, 15, 2000, "", 1, 0, 0},
+        RallyCase{"PastPlayer1", -5, 9000, -1, 0, 0, 2000, "Missed Ball --- ", 1, 0, 1},
+        RallyCase{"LeftExactlyAtComputer", 15, 9000, -1, 1, 2000, 15, "", 1, 0, 0},
+        RallyCase{"PastComputer", 14, 9000, -1, 1, 2000, 15, "Missed Ball --- ", 1, 1, 0},
+        RallyCase{"BackLineNeedsTheSideOnTurn", -5, 9000, -1, 1, 0, -10, "", 1, 0, 0}),
     CaseName{});
 
 TEST(Serve, PassesToThePointsWinnerAtTheServersPlace) {
@@ -71,7 +76,7 @@ TEST(Serve, PassesToThePointsWinnerAtTheServersPlace) {
     rig.loadQuietAndResume();
     auto& m = rig.m;
     const auto woodTowardWall = [&] {
-        m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+        rig.putBallInTheWood();
         rig.game.tick();
     };
     woodTowardWall();  // player 1 threw it

@@ -43,7 +43,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SettingsLine, JoinsTheTextsWithCommasAndEndsWithCrLf) {
     EXPECT_EQ(settingsLine(defaults), "Y,150,10,100,N\r\n");
-    EXPECT_EQ(settingsLine(defaults).size(), 16u);
     EXPECT_EQ(settingsLine({"y", "200", "30", "50", ""}), "y,200,30,50,\r\n");
 }
 

@@ -1,16 +1,20 @@
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "case_name.h"
 
-#include "control/settings_fields.h"
+#include "control/settings_boxes.h"
 #include "game_rig.h"
 
 namespace {
 
 TEST(StartUp, LeavesTheFirstPointSetUpAndTheGameInTimeout) {
     GameRig rig;
+    const std::vector<Control> hiddenByStartUp{Control::rulesPicture, Control::playerCatchPose,
+                                               Control::computerCatchPose};
+    for (const auto c : hiddenByStartUp) rig.window.setVisible(c, true);
     rig.load();
     const auto& m = rig.m;
     EXPECT_EQ(m.ballX, 2700);
@@ -36,8 +40,7 @@ TEST(StartUp, LeavesTheFirstPointSetUpAndTheGameInTimeout) {
     EXPECT_TRUE(rig.window.keyPreview);
     EXPECT_TRUE(rig.window.shown);
     EXPECT_EQ(rig.window.focus, Control::playerSprite);
-    for (const auto hidden : {Control::announcerBox, Control::rulesPicture, Control::playerCatchPose, Control::computerCatchPose})
-        EXPECT_FALSE(rig.window.isVisible(hidden));
+    for (const auto c : hiddenByStartUp) EXPECT_FALSE(rig.window.isVisible(c));
     EXPECT_TRUE(rig.platform.cues.empty());
     EXPECT_EQ(rig.window.at(Control::ball).moves, 0);  // nothing drawn until the first tick
 }
@@ -59,28 +62,47 @@ TEST(StartUp, FirstPointUsesTheInitialSpeedsAndTheToggleTheFilesSpeeds) {
 }
 
 struct SpeedCase {
+    Control box;
     const char* typed;
     double value;
     const char* shown;
 };
 
+double speedOf(const MatchState& m, Control box) {
+    if (box == Control::playerSpeedBox) return m.playerSpeed;
+    return box == Control::computerSpeedBox ? m.computerSpeed : m.ballSpeed;
+}
+
 class SpeedRule : public testing::TestWithParam<SpeedCase> {};
 
 TEST_P(SpeedRule, ClampsNumericallyAndWritesOnlyABoundBack) {
+    const auto& c = GetParam();
     GameRig rig;
     rig.load();
-    rig.window.setText(Control::playerSpeedBox, GetParam().typed);
+    rig.window.setText(c.box, c.typed);
     rig.game.startPoint();
-    EXPECT_EQ(rig.m.playerSpeed, GetParam().value);
-    EXPECT_EQ(rig.window.text(Control::playerSpeedBox), GetParam().shown);
+    EXPECT_EQ(speedOf(rig.m, c.box), c.value);
+    EXPECT_EQ(rig.window.text(c.box), c.shown);
 }
 
+constexpr Control player = Control::playerSpeedBox, computer = Control::computerSpeedBox, ball = Control::ballSpeedBox;
+
 INSTANTIATE_TEST_SUITE_P(PlayerSpeed, SpeedRule,
-                         testing::Values(SpeedCase{"150", 150, "150"}, SpeedCase{"149.5", 150, "150"},
-                                         SpeedCase{"175.5", 175.5, "175.5"}, SpeedCase{"99", 150, "150"},
-                                         SpeedCase{"300", 250, "250"}, SpeedCase{"250", 250, "250"},
-                                         SpeedCase{"251", 250, "250"}, SpeedCase{"-200", 150, "150"},
-                                         SpeedCase{" 200 ", 200, " 200 "}));
+                         testing::Values(SpeedCase{player, "150", 150, "150"}, SpeedCase{player, "149.5", 150, "150"},
+                                         SpeedCase{player, "149", 150, "150"},
+                                         SpeedCase{player, "175.5", 175.5, "175.5"}, SpeedCase{player, "99", 150, "150"},
+                                         SpeedCase{player, "300", 250, "250"}, SpeedCase{player, "250", 250, "250"},
+                                         SpeedCase{player, "251", 250, "250"}, SpeedCase{player, "-200", 150, "150"},
+                                         SpeedCase{player, " 200 ", 200, " 200 "}));
+
+// At and just past each bound.
+INSTANTIATE_TEST_SUITE_P(ComputerSpeed, SpeedRule,
+                         testing::Values(SpeedCase{computer, "9", 10, "10"}, SpeedCase{computer, "10", 10, "10"},
+                                         SpeedCase{computer, "30", 30, "30"}, SpeedCase{computer, "31", 30, "30"}));
+
+INSTANTIATE_TEST_SUITE_P(BallSpeed, SpeedRule,
+                         testing::Values(SpeedCase{ball, "49", 50, "50"}, SpeedCase{ball, "50", 50, "50"},
+                                         SpeedCase{ball, "200", 200, "200"}, SpeedCase{ball, "201", 200, "200"}));
 
 TEST(SpeedRule, ClampsANumberWithMoreDigitsThanADoubleHolds) {
     GameRig rig;
@@ -145,8 +167,7 @@ TEST_P(StartupSettings, FillTheBoxesOrRecoverTheDefaultFile) {
     const auto& c = GetParam();
     GameRig rig;
     rig.load(c.file);
-    for (std::size_t i = 0; i < settingsBoxes.size(); ++i)
-        EXPECT_EQ(rig.window.text(settingsBoxes[i]), c.boxes[i]) << i;
+    EXPECT_EQ(settingsBoxTexts(rig.window), c.boxes);
     EXPECT_EQ(rig.m.talking, c.talking);
     EXPECT_EQ(rig.m.autoplay, c.autoplay);
     EXPECT_EQ(rig.m.playerSpeed, c.playerSpeed);

@@ -29,7 +29,10 @@ public:
     void setTimerEnabled(bool enabled) override { timer = enabled; }
     void setKeyPreview(bool on) override { keyPreview = on; }
     void show() override { shown = true; }
-    void showAndActivate() override { shown = true; }
+    void showAndActivate() override {
+        shown = true;
+        ++activations;
+    }
 
     ControlState& at(Control c) { return controls[static_cast<std::size_t>(c)]; }
     const ControlState& at(Control c) const { return controls[static_cast<std::size_t>(c)]; }
@@ -40,4 +43,5 @@ public:
     bool keyPreview = false;
     std::vector<std::string> announcements;  // every text put in the announcer box, in order
     bool shown = false;
+    int activations = 0;  // times raised and activated
 };

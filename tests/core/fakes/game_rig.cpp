@@ -18,6 +18,10 @@ void GameRig::runTicks(int count) {
     }
 }
 
+void GameRig::putBallInTheWood() {
+    m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+}
+
 bool GameRig::runUntil(const std::function<bool()>& done, int limit) {
     for (int i = 0; i < limit; ++i) {
         if (done()) return true;

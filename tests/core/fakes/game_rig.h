@@ -22,6 +22,9 @@ struct GameRig {
     void runTicks(int count);
     // Runs ticks until `done` holds; false when `limit` ticks pass first.
     bool runUntil(const std::function<bool()>& done, int limit = 1'000'000);
+    // The ball in the wood on its way to the front wall, without speed: the
+    // next tick awards "Hit Wood" against the side on turn.
+    void putBallInTheWood();
     void press(Key key) { game.keyDown(key); }
     std::string settingsFile() { return platform.files["settings"]; }
 };
