@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The cue pack holds every wave file the game plays, each a 16-bit mono wave
 # with sound in it that ends before the game's wait after it is over, so that
-# no call talks over the next. Made twice, it comes out the same to the byte.
-#   cue_pack_test.sh MAKE-CUE-PACK
+# no call talks over the next, in the announcer's every language. Made twice,
+# it comes out the same to the byte.
+#   cue_pack_test.sh MAKE-CUE-PACK LANGUAGE
 set -euo pipefail
-maker=$1
+maker=$1 language=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -32,7 +33,7 @@ expected=$(printf '%s\n' "${!budget[@]}" | sort)
 [ "$("$maker" --names | sort)" = "$expected" ] || fail "--names does not list the game's cues"
 
 started=$(date +%s.%N)
-"$maker" "$work/pack"
+"$maker" --language "$language" "$work/pack"
 echo "made in $(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f s", b - a }')"
 [ "$(ls "$work/pack" | sort)" = "$expected" ] || fail "the pack holds other files than the game's cues"
 
@@ -49,7 +50,7 @@ for cue in $expected; do
     awk -v p="$loudest" 'BEGIN { exit !(p > 0.5) }' || fail "$cue is all but silent"
 done
 
-"$maker" "$work/again"
+"$maker" --language "$language" "$work/again"
 for cue in $expected; do
     cmp -s "$work/pack/$cue" "$work/again/$cue" || fail "$cue differs from one run to the next"
 done
