@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPixmap>
+#include <cmath>
 
 #include "app/qt_layout.h"
 
@@ -27,13 +28,30 @@ void paintImage(QPainter& painter, PaintedItem& item) {
         painter.drawPixmap(item.rect.topLeft(), picture);
 }
 
-// A filled circle with a one-pixel outline; nothing outside the circle.
-void paintBall(QPainter& painter, const PaintedItem& item) {
-    painter.setPen(toColour(item.entry->textColour.value_or(layout::black)));
-    painter.setBrush(toColour(item.entry->background.value_or(layout::white)));
+// A filled circle with a one-pixel outline, on a transparent square one
+// pixel wider on every side: the outline's pen reaches past the circle's
+// rectangle at scales above 1.
+constexpr int ballMargin = 1;
+
+QPixmap drawBall(const layout::ControlLayout& entry, double ratio) {
+    const int side = static_cast<int>(std::ceil((layout::ballDiameter + 2 * ballMargin) * ratio));
+    QPixmap ball(side, side);
+    ball.setDevicePixelRatio(ratio);
+    ball.fill(Qt::transparent);
+    QPainter painter(&ball);
+    painter.setPen(toColour(entry.textColour.value_or(layout::black)));
+    painter.setBrush(toColour(entry.background.value_or(layout::white)));
     // With a one-pixel pen the outline covers one pixel more than the rectangle.
-    painter.drawEllipse(item.rect.left() + layout::ballInset, item.rect.top(),
-                        layout::ballDiameter - 1, layout::ballDiameter - 1);
+    painter.drawEllipse(ballMargin, ballMargin, layout::ballDiameter - 1, layout::ballDiameter - 1);
+    return ball;
+}
+
+// The ball is drawn once for the display and then copied: at 2x its outline
+// is two device pixels wide, which Qt strokes as a path, too dear for every tick.
+void paintBall(QPainter& painter, PaintedItem& item) {
+    const double ratio = painter.device()->devicePixelRatio();
+    if (item.ball.isNull() || item.ball.devicePixelRatio() != ratio) item.ball = drawBall(*item.entry, ratio);
+    painter.drawPixmap(item.rect.left() + layout::ballInset - ballMargin, item.rect.top() - ballMargin, item.ball);
 }
 
 }  // namespace

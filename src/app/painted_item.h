@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -20,4 +21,5 @@ struct PaintedItem {
     QString caption;
     bool visible;
     ScaledPicture picture;
+    QPixmap ball;  // the ball's circle, as drawn for the display's scale
 };
