@@ -5,7 +5,7 @@
 #include "pictures.h"
 
 namespace {
-QImage draw(layout::Picture which, double ratio) {
+QImage drawPicture(layout::Picture which, double ratio) {
     switch (which) {
     case layout::Picture::court: return drawCourt(ratio);
     case layout::Picture::playerSprite: return drawPlayerSprite(ratio);
@@ -20,6 +20,6 @@ QImage draw(layout::Picture which, double ratio) {
 
 const QPixmap& ScaledPicture::at(double ratio) {
     if (which_ != layout::Picture::none && (pixmap_.isNull() || pixmap_.devicePixelRatio() != ratio))
-        pixmap_ = QPixmap::fromImage(draw(which_, ratio));
+        pixmap_ = QPixmap::fromImage(drawPicture(which_, ratio));
     return pixmap_;
 }

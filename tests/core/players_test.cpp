@@ -63,20 +63,20 @@ TEST(Catch, SwingDecidesTheThrowsDirectionAndChanceItsHeight) {
     struct SwingCase {
         std::vector<Key> keys;
         int yDirection;
-        double draw, ySpeed;
+        double chance, ySpeed;
     };
-    for (const auto& [keys, yDirection, draw, ySpeed] :
+    for (const auto& [keys, yDirection, chance, ySpeed] :
          {SwingCase{{}, 1, 0.0, 1}, SwingCase{{Key::space}, -1, 0.99, 15},
           SwingCase{{Key::space, Key::down}, 1, 0.5, 8}, SwingCase{{Key::down, Key::space}, -1, 0.3, 5}}) {
         GameRig rig;
         setUpCatch(rig);
-        rig.platform.randoms = {draw};
+        rig.platform.randoms = {chance};
         for (const Key k : keys) rig.press(k);
         rig.game.tick();
         EXPECT_EQ(catches(rig), 1);
         EXPECT_EQ(rig.m.xDirection, 1);
         EXPECT_EQ(rig.m.yDirection, yDirection) << keys.size();
-        EXPECT_EQ(rig.m.ySpeed, ySpeed) << draw;
+        EXPECT_EQ(rig.m.ySpeed, ySpeed) << chance;
         EXPECT_EQ(rig.m.ballX, 5200);  // caught at 5100, thrown one ball step on
         EXPECT_EQ(rig.m.turn, 0);      // the catcher stays on turn
     }

@@ -32,14 +32,14 @@ bool recoveryDue(const std::optional<SettingsTexts>& fields) {
 }
 
 // A speed box keeps its field, or shows the bound the field's number crossed.
-void requireSpeedBox(const std::string& field, const std::string& box, SpeedBounds bounds, double speed) {
+void requireSpeedBox(const std::string& field, const std::string& box, SpeedBounds bounds, double speedInForce) {
     const double typed = *parseNumber(field);
     if (typed < bounds.low) {
-        require(box == plainNumber(bounds.low) && speed == bounds.low, "a speed below its range is not raised");
+        require(box == plainNumber(bounds.low) && speedInForce == bounds.low, "a speed below its range is not raised");
     } else if (typed > bounds.high) {
-        require(box == plainNumber(bounds.high) && speed == bounds.high, "a speed above its range is not lowered");
+        require(box == plainNumber(bounds.high) && speedInForce == bounds.high, "a speed above its range is not lowered");
     } else {
-        require(box == field && speed == typed, "a speed in range does not stay as read");
+        require(box == field && speedInForce == typed, "a speed in range does not stay as read");
     }
 }
 

@@ -36,7 +36,7 @@ const std::string captionRunning = "(ESC) Timeout";
 class SoakMatch {
 public:
     explicit SoakMatch(std::uint32_t seed) : random_(seed) { rig_.platform.generator.seed(seed); }
-    MatchResult play();
+    MatchResult run();
 
 private:
     [[noreturn]] void playUntilTheProgramEnds();
@@ -59,7 +59,7 @@ private:
     double runningAt_ = 0;  // the last time the timer was seen on between ticks
 };
 
-MatchResult SoakMatch::play() {
+MatchResult SoakMatch::run() {
     MatchResult result;
     try {
         try {
@@ -208,4 +208,4 @@ int SoakMatch::catches() const {
 
 }  // namespace
 
-MatchResult playSoakMatch(std::uint32_t seed) { return SoakMatch(seed).play(); }
+MatchResult playSoakMatch(std::uint32_t seed) { return SoakMatch(seed).run(); }

@@ -100,14 +100,14 @@ void becomeNobodyIfRoot() {
     if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(2);
 }
 
-// Runs `check` in a child process as nobody, which must end it with status 0
+// Runs `holds` in a child process as nobody, which must end it with status 0
 // within seconds: a read that waits for ever fails here instead of hanging.
-void expectInChild(const std::function<bool()>& check) {
+void expectInChild(const std::function<bool()>& holds) {
     EXPECT_EXIT(
         {
             becomeNobodyIfRoot();
             ::alarm(10);
-            std::_Exit(check() ? 0 : 1);
+            std::_Exit(holds() ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }
