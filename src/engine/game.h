@@ -28,7 +28,7 @@ public:
     void startUp();
 
 private:
-    // The part of start-up that runs after the settings are in: show, read the flags, pause.
+    // The part of start-up after the settings are in: show, read the flags, first timeout toggle.
     void finishStartup();
     // Raised while the start-up trap is armed; start-up answers it with the
     // settings recovery.
