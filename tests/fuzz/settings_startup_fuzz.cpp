@@ -1,6 +1,8 @@
 // Any bytes at all as the settings file: start-up either takes the five
-// fields into the boxes or runs the recovery, and always ends in timeout.
-// Also checks exactly which box texts the settings line carries back.
+// fields into the boxes or runs the recovery, and always ends in timeout;
+// the line written from those boxes starts the game again with the same
+// settings. Any five texts (the bytes cut at NULs) are written as a line that
+// reads back as five fields meaning what the texts meant.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
