@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The launcher starts the game in its game folder, with the cue pack filled in
-# there, and passes the player's arguments on untouched. A stand-in game writes
+# The launcher starts the game in its game folder, with the cue pack of the
+# desktop's language filled in there, and passes the player's arguments on
+# untouched. A stand-in game writes
 # down where it was started and with what.
 #   launcher_test.sh FRONTON-LAUNCH
 set -euo pipefail
@@ -15,6 +16,9 @@ cat >"$work/game" <<'GAME'
 GAME
 chmod +x "$work/game"
 export GAME_LOG=$work/game.log FRONTON_BIN=$work/game
+# An English desktop, but where a step says otherwise.
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES LANGUAGE
 
 failures=0
 fail() {
@@ -52,6 +56,32 @@ rm "$folder/07a.wav"
 game_ran_in "$folder"
 [ "$(cat "$folder/point1.wav")" = "my own recording" ] || fail "the player's own cue was replaced"
 all_cues_in "$folder"
+
+# speaks LANGUAGE [ENVIRONMENT...]: the launcher, started in ENVIRONMENT,
+# leaves the game the cue pack of LANGUAGE, the player's own point1.wav aside.
+speaks() {
+    local language=$1 cue
+    shift
+    env "$@" "$launcher" 2>"$work/stderr"
+    game_ran_in "$folder"
+    for cue in $("$maker" --names); do
+        [ "$cue" = point1.wav ] || cmp -s "$folder/$cue" "$folder/cues/$language/$cue" ||
+            fail "$cue is not the $language one ($*)"
+    done
+    [ "$(cat "$folder/point1.wav")" = "my own recording" ] || fail "the player's own cue was replaced ($*)"
+}
+
+echo "the desktop's language: the announcer speaks it, and each language's pack is kept"
+speaks es LANG=es_ES.UTF-8
+grep -q "making the announcer's voice" "$work/stderr" || fail "no Spanish pack was made"
+cmp -s "$folder/cues/es/point2.wav" "$folder/cues/en/point2.wav" && fail "the Spanish pack speaks English"
+speaks en LANG=en_GB.UTF-8
+[ ! -s "$work/stderr" ] || fail "the English pack was made again: $(cat "$work/stderr")"
+speaks es LC_MESSAGES=es_MX.UTF-8
+speaks en LANG=C LANGUAGE=es # the C locale speaks English, as in the game
+speaks es LANG=de_DE.UTF-8 LANGUAGE=de:es:fr
+speaks en LANG=de_DE.UTF-8
+[ ! -s "$work/stderr" ] || fail "a pack was made again: $(cat "$work/stderr")"
 
 echo "no voice: the game starts all the same, silent"
 mkdir "$work/bin"
