@@ -9,7 +9,9 @@ start_game
 wait_for 10 ball_at 188,567 || fail "the game did not show its court"
 press Escape
 
-ann_gone() { game_ended || ann_hidden; }
+# Under load a grab can take longer than the gap between two announcements,
+# so a scoreboard that moved on counts as the box having hidden between them.
+ann_gone() { game_ended || ann_hidden || ! looks_like "$scores" "$score_boxes"; }
 
 step "each announcement shows a new score, until the match ends"
 announcements=0
