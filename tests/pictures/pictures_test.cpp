@@ -258,7 +258,7 @@ constexpr QRgb yellow = qRgb(255, 255, 85);
 constexpr int firstLineTop = 4, lineHeight = 16, lineStart = 6, cellWidth = 8;
 
 // Every language's page, at every ratio.
-class RulesPicture : public testing::TestWithParam<std::tuple<const char*, double>> {
+class RulesPicture : public testing::TestWithParam<std::tuple<std::string, double>> {
 protected:
     void SetUp() override { ASSERT_TRUE(language.loaded()) << std::get<0>(GetParam()); }
     double ratio() const { return std::get<1>(GetParam()); }
@@ -274,7 +274,7 @@ protected:
         return false;
     }
 
-    const GameLanguage language{QString::fromLatin1(std::get<0>(GetParam()))};
+    const GameLanguage language{QString::fromStdString(std::get<0>(GetParam()))};
     const QImage page = drawRulesPicture(ratio());
 };
 
@@ -364,7 +364,9 @@ TEST_P(RulesPicture, EndsTheLinesUnderTheControlsByCharacterColumn67)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, RulesPicture, testing::Combine(testing::Values("en", "es", "fr"), everyRatio));
+INSTANTIATE_TEST_SUITE_P(Pictures, RulesPicture,
+                         testing::Combine(testing::Values(std::string("en"), std::string("es"), std::string("fr")),
+                                          everyRatio));
 
 // --- Drawn for the display, not blown up --------------------------------------
 

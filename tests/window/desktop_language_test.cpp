@@ -56,6 +56,7 @@ protected:
 };
 
 TEST_F(DesktopLanguage, LabelsAndTheTimeoutCaptionsSpeakIt) {
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Version 1.1 - Updated 02/05/12"));  // the same in every language
     EXPECT_EQ(window.text(Control::talkingLabel), expected.talkingLabel);
     EXPECT_EQ(window.text(Control::timeoutLabel), expected.inTimeout);
     game.toggleTimeout();
