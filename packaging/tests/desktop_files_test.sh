@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The metainfo passes AppStream's checks and names this release, the desktop
-# entry, metainfo and icon agree on the game's id, and the man page formats
-# without a warning.
+# The metainfo passes both AppStream validators and names this release, the
+# desktop entry, metainfo and icon agree on the game's id, and the man page
+# formats without a warning.
 #   desktop_files_test.sh PACKAGING-DIR APP-ID VERSION
 set -euo pipefail
 dir=$1 id=$2 version=$3
@@ -14,6 +14,8 @@ fail() {
 }
 
 appstream-util validate-relax --nonet "$metainfo" || fail "metainfo is not valid"
+# Software centres read it with AppStream's own, stricter validator.
+appstreamcli validate --no-net --strict "$metainfo" || fail "metainfo is not valid for appstreamcli"
 
 xpath() { xmllint --xpath "$1" "$metainfo"; }
 [ "$(xpath 'string(/component/id)')" = "$id" ] || fail "metainfo id is not $id"

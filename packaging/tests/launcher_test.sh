@@ -95,6 +95,49 @@ game_ran_in "$work/mute/fronton"
 [ -z "$(ls "$work/mute/fronton")" ] || fail "cues appeared without flite"
 grep -q 'silent' "$work/stderr" || fail "no word of the missing cues: $(cat "$work/stderr")"
 
+echo "installed with cue packs: the folder gets copies of the language's, and nothing is made"
+prefix=$work/prefix
+mkdir -p "$prefix/bin" "$prefix/libexec/fronton"
+cp "$launcher" "$prefix/bin/fronton"
+cat >"$prefix/libexec/fronton/make-cue-pack" <<MAKER
+#!/bin/sh
+case \$1 in --names | --languages) exec "$maker" "\$1" ;; esac
+echo "the cue maker ran" >&2
+exit 1
+MAKER
+chmod +x "$prefix/libexec/fronton/make-cue-pack"
+for language in $("$maker" --languages); do
+    mkdir -p "$prefix/share/fronton/cues/$language"
+    for cue in $("$maker" --names); do
+        echo "shipped $language $cue" >"$prefix/share/fronton/cues/$language/$cue"
+    done
+done
+# installed_speaks LANGUAGE [ENVIRONMENT...]: the installed launcher, started in
+# ENVIRONMENT, leaves the game copies of the installed LANGUAGE pack, the
+# player's own recording ($own, once there is one) aside, and says nothing.
+own=
+installed_speaks() {
+    local language=$1 cue
+    shift
+    env XDG_DATA_HOME=$work/installed "$@" "$prefix/bin/fronton" 2>"$work/stderr"
+    game_ran_in "$folder"
+    for cue in $("$maker" --names); do
+        [ "$cue" = "$own" ] || cmp -s "$prefix/share/fronton/cues/$language/$cue" "$folder/$cue" \
+            || fail "$cue in the folder is not the installed $language one ($*)"
+    done
+    [ -z "$own" ] || [ "$(cat "$folder/$own")" = "my own recording" ] || fail "the player's own cue was replaced ($*)"
+    [ ! -e "$folder/cues" ] || fail "a pack was kept in the game folder ($*)"
+    [ -z "$(find "$folder" -name '.cues.*')" ] || fail "scratch folder left in $folder"
+    [ ! -s "$work/stderr" ] || fail "the launcher said: $(cat "$work/stderr")"
+}
+folder=$work/installed/fronton
+installed_speaks en
+own=point2.wav
+echo "my own recording" >"$folder/$own"
+rm "$folder/endmusic.wav"
+installed_speaks es LANG=es_ES.UTF-8
+installed_speaks fr LANGUAGE=fr LANG=fr_FR.UTF-8
+
 echo "--version asks the game alone, where it was started, and makes no folder"
 (cd "$work" && XDG_DATA_HOME=$work/asked "$launcher" --version)
 game_ran_in "$work" --version

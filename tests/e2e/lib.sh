@@ -9,7 +9,8 @@ set -uo pipefail
 export LC_ALL=C QT_QPA_PLATFORM=xcb
 
 game=$(readlink -f "${FRONTON_GAME:?FRONTON_GAME must name the game binary}")
-close_window=$(readlink -f "${FRONTON_E2E_CLOSE_WINDOW:?FRONTON_E2E_CLOSE_WINDOW must name the e2e_close_window helper}")
+# The e2e_close_window helper, which only the tests that close the window need.
+close_window=${FRONTON_E2E_CLOSE_WINDOW:+$(readlink -f "$FRONTON_E2E_CLOSE_WINDOW")}
 stand_in_player=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/stand_in_player
 
 for tool in xdotool xwininfo import convert compare; do
