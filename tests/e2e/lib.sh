@@ -7,6 +7,7 @@
 
 set -uo pipefail
 export LC_ALL=C QT_QPA_PLATFORM=xcb
+source "$(dirname "${BASH_SOURCE[0]}")/../shared/polling.sh"
 
 game=$(readlink -f "${FRONTON_GAME:?FRONTON_GAME must name the game binary}")
 # The e2e_close_window helper, which only the tests that close the window need.
@@ -17,7 +18,6 @@ for tool in xdotool xwininfo import convert compare; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/setup installs it)" >&2; exit 1; }
 done
 
-readonly title='Version 1.1 - Updated 02/05/12'
 readonly default_settings=$'Y,150,10,100,N\r\n'
 # Talking off, so no intro; the fastest ball and nobody at player 1's keys, so
 # a rally ends by itself within seconds.
@@ -66,39 +66,6 @@ fail() {
         cat "$errors" >&2
     fi
     exit 1
-}
-
-step() { echo "- $*"; }
-
-now_ms() {
-    local micro=${EPOCHREALTIME/[.,]/}
-    echo $((micro / 1000))
-}
-
-seconds_to_ms() { awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }'; }
-
-# wait_for SECONDS COMMAND [ARG...]: runs COMMAND every 50 ms until it
-# succeeds; returns 1 once SECONDS have passed without success.
-wait_for() {
-    local deadline=$(($(now_ms) + $(seconds_to_ms "$1")))
-    shift
-    until "$@"; do
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.05
-    done
-}
-
-not() { ! "$@"; }
-
-# holds_for SECONDS COMMAND [ARG...]: COMMAND keeps succeeding, checked every
-# 50 ms, for SECONDS; returns 1 at the first failure.
-holds_for() {
-    local deadline=$(($(now_ms) + $(seconds_to_ms "$1")))
-    shift
-    while (($(now_ms) < deadline)); do
-        "$@" || return 1
-        sleep 0.05
-    done
 }
 
 # new_folder [SETTINGS_BYTES]: a fresh game folder, with a settings file

@@ -9,6 +9,7 @@
 # the game run as nobody, in folders of their own.
 set -uo pipefail
 export LC_ALL=C
+source "$(dirname "${BASH_SOURCE[0]}")/../shared/polling.sh"
 
 game=$(readlink -f "${FRONTON_GAME:?FRONTON_GAME must name the game binary}")
 click_helper=$(readlink -f "${FRONTON_WAYLAND_CLICK:?FRONTON_WAYLAND_CLICK must name the wayland_click helper}")
@@ -16,7 +17,6 @@ for tool in sway swaymsg wtype grim convert compare setpriv; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/setup installs it)" >&2; exit 1; }
 done
 
-readonly title='Version 1.1 - Updated 02/05/12'
 readonly app_id=org.example.Fronton
 # The output, in logical pixels; at scale 2 the window's 1001 x 668 fit.
 readonly output_width=1200 output_height=750
@@ -70,39 +70,6 @@ fail() {
     done
     exit 1
 }
-
-step() { echo "- $*"; }
-
-now_ms() {
-    local micro=${EPOCHREALTIME/[.,]/}
-    echo $((micro / 1000))
-}
-
-seconds_to_ms() { awk -v s="$1" 'BEGIN { printf "%d", s * 1000 }'; }
-
-# wait_for SECONDS COMMAND [ARG...]: runs COMMAND every 50 ms until it
-# succeeds; returns 1 once SECONDS have passed without success.
-wait_for() {
-    local deadline=$(($(now_ms) + $(seconds_to_ms "$1")))
-    shift
-    until "$@"; do
-        (($(now_ms) < deadline)) || return 1
-        sleep 0.05
-    done
-}
-
-# holds_for SECONDS COMMAND [ARG...]: COMMAND keeps succeeding, checked every
-# 50 ms, for SECONDS; returns 1 at the first failure.
-holds_for() {
-    local deadline=$(($(now_ms) + $(seconds_to_ms "$1")))
-    shift
-    while (($(now_ms) < deadline)); do
-        "$@" || return 1
-        sleep 0.05
-    done
-}
-
-not() { ! "$@"; }
 
 # --- The compositor -----------------------------------------------------------
 
