@@ -176,12 +176,21 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// One rectangle of the exposed region at a time: under a clip of several
+// rectangles Qt paints scan line by scan line and hands tall areas to helper
+// threads, which at 2x costs more than the painting itself.
 void GameWindow::paintEvent(QPaintEvent* event) {
     const QPixmap& court = court_.at(devicePixelRatio());
     QPainter painter(this);
-    const QRect exposed = event->rect();
+    for (const QRect& exposed : event->region()) {
+        painter.setClipRect(exposed);
+        paintArea(painter, exposed, court);
+    }
+}
+
+void GameWindow::paintArea(QPainter& painter, const QRect& exposed, const QPixmap& court) {
     painter.fillRect(exposed, toColour(court.isNull() ? layout::courtFallback : layout::windowBackground));
-    // Clipped to what is exposed; the court's device pixels go one to one to the screen's.
+    // The court's device pixels go one to one to the screen's.
     if (!court.isNull()) painter.drawPixmap(0, 0, court);
     // Bottom of the stack first, so that the first in the table ends on top.
     for (auto item = painted_.rbegin(); item != painted_.rend(); ++item)

@@ -9,6 +9,7 @@
 #include "app/scaled_picture.h"
 #include "engine/window.h"
 
+class QPainter;
 class WindowEvents;
 
 // The game's one window, built from the layout table: child windows (text
@@ -54,6 +55,7 @@ private:
     void buildControls();
     void setInitialFocus();
     void placeCentred();
+    void paintArea(QPainter& painter, const QRect& exposed, const QPixmap& court);
     std::optional<Control> paintedItemAt(QPoint point) const;
     void clicked(Control c);
     PaintedItem& painted(Control c);

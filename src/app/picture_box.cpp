@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 namespace {
 // A sprite is a little smaller than its box; the strip it leaves takes the
@@ -18,10 +19,13 @@ PictureBox::PictureBox(layout::Picture picture, QColor plain, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+// The box moves every tick, so only the strips the picture leaves are
+// filled: filling the whole box first would paint it twice.
 void PictureBox::paintEvent(QPaintEvent*) {
     const QPixmap& picture = picture_.at(devicePixelRatio());
     if (!margin_) margin_ = marginColour(picture, plain_);
+    const QRect drawn(QPoint(0, 0), picture.deviceIndependentSize().toSize());
     QPainter painter(this);
-    painter.fillRect(rect(), *margin_);
+    for (const QRect& strip : QRegion(rect()).subtracted(drawn)) painter.fillRect(strip, *margin_);
     if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
 }
