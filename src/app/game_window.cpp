@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/child_controls.h"
+#include "app/fill_around.h"
 #include "app/game_key.h"
 #include "app/qt_layout.h"
 #include "engine/window_events.h"
@@ -189,7 +190,8 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 }
 
 void GameWindow::paintArea(QPainter& painter, const QRect& exposed, const QPixmap& court) {
-    painter.fillRect(exposed, toColour(court.isNull() ? layout::courtFallback : layout::windowBackground));
+    // The window is a pixel wider and higher than the court.
+    fillAroundPicture(painter, exposed, court, toColour(court.isNull() ? layout::courtFallback : layout::windowBackground));
     // The court's device pixels go one to one to the screen's.
     if (!court.isNull()) painter.drawPixmap(0, 0, court);
     // Bottom of the stack first, so that the first in the table ends on top.

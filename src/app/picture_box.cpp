@@ -2,7 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QRegion>
+
+#include "app/fill_around.h"
 
 namespace {
 // A sprite is a little smaller than its box; the strip it leaves takes the
@@ -19,13 +20,11 @@ PictureBox::PictureBox(layout::Picture picture, QColor plain, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-// The box moves every tick, so only the strips the picture leaves are
-// filled: filling the whole box first would paint it twice.
+// The box is repainted whenever it moves, every tick in play.
 void PictureBox::paintEvent(QPaintEvent*) {
     const QPixmap& picture = picture_.at(devicePixelRatio());
     if (!margin_) margin_ = marginColour(picture, plain_);
-    const QRect drawn(QPoint(0, 0), picture.deviceIndependentSize().toSize());
     QPainter painter(this);
-    for (const QRect& strip : QRegion(rect()).subtracted(drawn)) painter.fillRect(strip, *margin_);
+    fillAroundPicture(painter, rect(), picture, *margin_);
     if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
 }

@@ -1,0 +1,13 @@
+#include "app/fill_around.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QRegion>
+
+void fillAroundPicture(QPainter& painter, const QRect& area, const QPixmap& picture, const QColor& colour) {
+    // Whole logical pixels only: at fractional scales a picture's last device
+    // row may cover half a logical pixel, which is then filled and painted over.
+    const QSizeF size = picture.deviceIndependentSize();
+    const QRect covered(0, 0, static_cast<int>(size.width()), static_cast<int>(size.height()));
+    for (const QRect& strip : QRegion(area).subtracted(covered)) painter.fillRect(strip, colour);
+}
