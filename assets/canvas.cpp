@@ -3,14 +3,15 @@
 #include <QPainter>
 #include <QTransform>
 
+#include "blank_image.h"
+
 
 // The image takes its ratio only once painted: a painter on an image that
 // has one scales behind its transform, and the sharp fills need to see it.
 QImage paintPicture(QSize logical, double ratio, QRgb background,
                     const std::function<void(QPainter&)>& paint)
 {
-    QImage image(qRound(logical.width() * ratio), qRound(logical.height() * ratio),
-                 QImage::Format_RGB32);
+    QImage image = blankImage(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
     image.fill(background);
     QPainter painter(&image);
     painter.scale(ratio, ratio);
