@@ -5,7 +5,6 @@
 
 #include "blank_image.h"
 
-
 // The image takes its ratio only once painted: a painter on an image that
 // has one scales behind its transform, and the sharp fills need to see it.
 QImage paintPicture(QSize logical, double ratio, QRgb background,
