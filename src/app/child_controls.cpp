@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <QTextOption>
 
+#include "app/accessible_texts.h"
 #include "app/picture_box.h"
 #include "app/qt_layout.h"
 
@@ -64,6 +65,7 @@ QWidget* createChildControl(const layout::ControlLayout& entry, QWidget* parent)
     widget->setFont(uiFont(entry.font));
     applyColours(*widget, entry);
     setChildText(*widget, shownText(entry.text));
+    nameForScreenReader(*widget, entry.control);
     widget->setVisible(entry.visibleAtStart);
     return widget;
 }

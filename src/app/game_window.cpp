@@ -14,6 +14,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/accessible_focus_frame.h"
+#include "app/accessible_texts.h"
+#include "app/accessible_window.h"
 #include "app/child_controls.h"
 #include "app/fill_around.h"
 #include "app/game_key.h"
@@ -50,6 +53,7 @@ NoGame noGame;
 }  // namespace
 
 GameWindow::GameWindow() : events_(&noGame) {
+    installAccessibleInterfaces();
     setWindowTitle(toQString(layout::title));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -59,6 +63,7 @@ GameWindow::GameWindow() : events_(&noGame) {
     setWindowIcon(drawnIcon());
 
     buildControls();
+    new AccessibleFocusFrame(*this);
     setInitialFocus();
 
     tickTimer_.setTimerType(Qt::PreciseTimer);
@@ -113,9 +118,13 @@ std::string GameWindow::text(Control c) const {
 
 void GameWindow::setText(Control c, const std::string& text) {
     const QString qtext = QString::fromStdString(text);
-    if (QWidget* child = childWidget(c)) return setChildText(*child, qtext);
-    painted(c).caption = qtext;
+    if (QWidget* child = childWidget(c)) {
+        setChildText(*child, qtext);
+        return nameForScreenReader(*child, c);
+    }
+    const bool changed = std::exchange(painted(c).caption, qtext) != qtext;
     update(painted(c).rect);
+    if (changed) tellCaptionChanged(*this, c);
 }
 
 bool GameWindow::isVisible(Control c) const {
@@ -125,7 +134,9 @@ bool GameWindow::isVisible(Control c) const {
 
 void GameWindow::setVisible(Control c, bool visible) {
     if (QWidget* child = childWidget(c)) return child->setVisible(visible);
-    if (std::exchange(painted(c).visible, visible) != visible) update(painted(c).rect);
+    if (std::exchange(painted(c).visible, visible) == visible) return;
+    update(painted(c).rect);
+    tellVisibilityChanged(*this, c, visible);
 }
 
 // Only the old and the new place are repainted: the ball moves every tick.

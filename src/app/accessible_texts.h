@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+#include "engine/controls.h"
+
+class QWidget;
+
+// What a screen reader says a control is and does, in the player's language.
+// The announcer box, the score boxes and the timeout caption are named by what
+// they show, so that a change of their text is a change of their name.
+QString accessibleName(Control c, const QString& shown);
+QString accessibleDescription(Control c);
+bool nameFollowsText(Control c);
+
+// Gives a text box, button or picture box its name and description.
+void nameForScreenReader(QWidget& widget, Control c);

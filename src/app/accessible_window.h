@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/controls.h"
+
+class GameWindow;
+
+// Lets a screen reader see the whole window: the items it paints as children
+// beside its child windows, and the announcer box as a notification. Once per
+// program, before the first window is built.
+void installAccessibleInterfaces();
+
+// Tells a screen reader that a painted item's caption or visibility changed.
+// Child windows tell it themselves.
+void tellCaptionChanged(GameWindow& window, Control c);
+void tellVisibilityChanged(GameWindow& window, Control c, bool visible);

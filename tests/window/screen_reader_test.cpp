@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
+
+#include "accessible_events.h"
+#include "app/game_window.h"
+#include "engine/game.h"
+#include "window_test_platform.h"
+
+// The window as a screen reader follows it, through Qt's accessibility
+// interface: what each control is called, and what is heard as the game runs.
+namespace {
+
+class ScreenReader : public testing::Test {
+protected:
+    void SetUp() override {
+        window.attach(game);
+        game.startUp();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        game.m.started = true;  // no intro
+        AccessibleEvents::heard().clear();
+    }
+
+    QAccessibleInterface* windowInterface() { return QAccessible::queryAccessibleInterface(&window); }
+
+    // A child window's own interface, or the one the window gives a painted item.
+    QAccessibleInterface* spoken(Control c) {
+        if (QWidget* child = window.childWidget(c)) return QAccessible::queryAccessibleInterface(child);
+        const QRect place = window.pixelPlace(c);
+        const QRect onScreen{window.mapToGlobal(place.topLeft()), place.size()};
+        for (int i = 0; i < windowInterface()->childCount(); ++i) {
+            QAccessibleInterface* item = windowInterface()->child(i);
+            if (!item->object() && item->rect() == onScreen) return item;
+        }
+        return nullptr;
+    }
+
+    QImage looks(Control c) { return window.childWidget(c)->grab().toImage(); }
+
+    // On before the window is built, as when the desktop's screen reader runs at the game's start.
+    AccessibleEvents events;
+    GameWindow window;
+    WindowTestPlatform platform;
+    Game game{window, platform};
+};
+
+struct Expected {
+    Control control;
+    const char* name;
+    QAccessible::Role role;
+};
+
+// The settings boxes and their labels give the range; the score boxes and the
+// timeout label say what they show.
+const std::vector<Expected> named{
+    {Control::playerSpeedBox, "Player speed, 150 to 250", QAccessible::EditableText},
+    {Control::computerSpeedBox, "Computer speed, 10 to 30", QAccessible::EditableText},
+    {Control::ballSpeedBox, "Ball speed, 50 to 200", QAccessible::EditableText},
+    {Control::talkingBox, "Talking and music, Y or N", QAccessible::EditableText},
+    {Control::autoplayBox, "Autoplay, Y or N", QAccessible::EditableText},
+    {Control::playerSpeedLabel, "Player speed, 150 to 250", QAccessible::StaticText},
+    {Control::computerSpeedLabel, "Computer speed, 10 to 30", QAccessible::StaticText},
+    {Control::ballSpeedLabel, "Ball speed, 50 to 200", QAccessible::StaticText},
+    {Control::talkingLabel, "Talking and music, Y or N", QAccessible::StaticText},
+    {Control::autoplayLabel, "Autoplay, Y or N", QAccessible::StaticText},
+    {Control::instructionsButton, "Instructions", QAccessible::Button},
+    {Control::donateButton, "Donate", QAccessible::Button},
+    {Control::playerScoreBox, "Player 1 score: 00", QAccessible::EditableText},
+    {Control::computerScoreBox, "Computer score: 00", QAccessible::EditableText},
+    {Control::playerScoreLabel, "Player 1 score", QAccessible::StaticText},
+    {Control::computerScoreLabel, "Computer score", QAccessible::StaticText},
+    {Control::timeoutLabel, "(ESC) Resume", QAccessible::StaticText},
+    {Control::announcerBox, "Announcer Says:", QAccessible::Notification},
+    {Control::rulesPicture, "Rules of the game", QAccessible::Graphic},
+    {Control::ball, "Ball", QAccessible::Graphic},
+    {Control::playerSprite, "Player 1", QAccessible::Client},
+};
+
+TEST_F(ScreenReader, EveryControlSaysWhatItIs) {
+    for (const Expected& control : named) {
+        QAccessibleInterface* item = spoken(control.control);
+        ASSERT_NE(item, nullptr) << layout::entry(control.control).name;
+        EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8(control.name));
+        EXPECT_EQ(item->role(), control.role) << layout::entry(control.control).name;
+    }
+    for (const layout::ControlLayout& entry : layout::controls) {
+        ASSERT_NE(spoken(entry.control), nullptr) << entry.name;
+        EXPECT_FALSE(spoken(entry.control)->text(QAccessible::Name).isEmpty()) << entry.name;
+        EXPECT_FALSE(spoken(entry.control)->text(QAccessible::Description).isEmpty()) << entry.name;
+        EXPECT_EQ(spoken(entry.control)->parent()->object(), &window) << entry.name;
+    }
+}
+
+// A painted item is found where it is painted, beneath the child windows, and
+// is heard as it shows or hides.
+TEST_F(ScreenReader, PaintedItemsStandWhereTheyArePainted) {
+    const QPoint label = window.mapToGlobal(window.pixelPlace(Control::talkingLabel).center());
+    EXPECT_EQ(windowInterface()->childAt(label.x(), label.y())->text(QAccessible::Name), spoken(Control::talkingLabel)->text(QAccessible::Name));
+    const QPoint box = window.mapToGlobal(window.pixelPlace(Control::talkingBox).center());
+    EXPECT_EQ(windowInterface()->childAt(box.x(), box.y()), spoken(Control::talkingBox));
+    QAccessibleInterface* rules = spoken(Control::rulesPicture);
+    EXPECT_EQ(windowInterface()->child(windowInterface()->indexOfChild(rules)), rules);
+
+    EXPECT_TRUE(rules->state().invisible);
+    QTest::mouseClick(window.childWidget(Control::instructionsButton), Qt::LeftButton);
+    EXPECT_FALSE(rules->state().invisible);
+    EXPECT_EQ(AccessibleEvents::names(QAccessible::ObjectShow), std::vector<QString>{"Rules of the game"});
+}
+
+// A point played through: the ball, thrown by player 1, hits the wood. The
+// announcer box is a notification, heard as it appears with its new text; the
+// computer's score is heard as it changes, player 1's unchanged one is not.
+TEST_F(ScreenReader, TheAnnouncerAndTheScoreAreHeard) {
+    game.toggleTimeout();
+    auto& m = game.m;
+    m.turn = 0, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    game.tick();
+
+    const auto announcer = std::ranges::find_if(AccessibleEvents::heard(), [](const AccessibleEvents::Heard& event) {
+        return event.type == QAccessible::NameChanged && event.role == QAccessible::Notification;
+    });
+    ASSERT_NE(announcer, AccessibleEvents::heard().end());
+    EXPECT_EQ(announcer->name, "Announcer Says: Hit Wood - Point for Computer");
+    const auto shown = std::ranges::find_if(AccessibleEvents::heard(), [](const AccessibleEvents::Heard& event) {
+        return event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification;
+    });
+    EXPECT_LT(shown, announcer);
+
+    const std::vector<QString> renamed = AccessibleEvents::names(QAccessible::NameChanged);
+    EXPECT_EQ(std::ranges::count(renamed, "Computer score: 01"), 1);
+    EXPECT_EQ(std::ranges::count_if(renamed, [](const QString& name) { return name.startsWith("Player 1 score"); }), 0);
+}
+
+// Escape, as the player presses it: the timeout caption is heard each time it changes.
+TEST_F(ScreenReader, TheTimeoutCaptionIsHeard) {
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
+    EXPECT_EQ(AccessibleEvents::names(QAccessible::NameChanged), (std::vector<QString>{"(ESC) Timeout", "(ESC) Resume"}));
+}
+
+// Tab walks the table's tab order, and the screen reader hears each control it reaches.
+TEST_F(ScreenReader, TabIsHeardInTheTabOrder) {
+    for (int i = 0; i < 11; ++i) QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(AccessibleEvents::names(QAccessible::Focus),
+              (std::vector<QString>{"Player 1 score: 00", "Computer score: 00", "Computer's player",
+                                    "Ball speed, 50 to 200", "Computer speed, 10 to 30", "Player speed, 150 to 250",
+                                    "Talking and music, Y or N", "Donate", "Instructions", "Autoplay, Y or N",
+                                    "Player 1"}));
+}
+
+// Every control that Tab reaches shows its focus: it and the few pixels
+// around it look different while it has it. The announcer box joins the chain
+// while it shows.
+TEST_F(ScreenReader, TheFocusShows) {
+    window.setVisible(Control::announcerBox, true);
+    auto around = [&](const QWidget* control) { return window.grab(control->geometry().adjusted(-2, -2, 2, 2)).toImage(); };
+    QWidget* focused = QApplication::focusWidget();
+    QImage focusedLook = around(focused);
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
+        EXPECT_NE(around(focused), focusedLook) << focused->objectName().toStdString();
+        focused = QApplication::focusWidget();
+        focusedLook = around(focused);
+    }
+}
+
+}  // namespace
