@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>What the announcer says after a point</source>
+        <translation>Lo que dice el cantor tras cada tanto</translation>
+    </message>
+    <message>
+        <source>Autoplay, Y or N</source>
+        <translation>Juego automático, Y o N</translation>
+    </message>
+    <message>
+        <source>Y: the computer moves player 1. Taken into play when the game resumes.</source>
+        <translation>Y: la máquina mueve al jugador 1. Se aplica al reanudar el juego.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Shows or hides the rules of the game</source>
+        <translation>Muestra u oculta las reglas del juego</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Donar</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>Abre la página de donativos en el navegador</translation>
+    </message>
+    <message>
+        <source>Talking and music, Y or N</source>
+        <translation>Voz y música, Y o N</translation>
+    </message>
+    <message>
+        <source>Y: the announcer speaks and music plays. Taken into play when the game resumes.</source>
+        <translation>Y: habla el cantor y suena la música. Se aplica al reanudar el juego.</translation>
+    </message>
+    <message>
+        <source>Player speed, 150 to 250</source>
+        <translation>Velocidad del jugador, de 150 a 250</translation>
+    </message>
+    <message>
+        <source>How fast player 1 moves. Taken into play when the game resumes.</source>
+        <translation>Lo rápido que se mueve el jugador 1. Se aplica al reanudar el juego.</translation>
+    </message>
+    <message>
+        <source>Computer speed, 10 to 30</source>
+        <translation>Velocidad de la máquina, de 10 a 30</translation>
+    </message>
+    <message>
+        <source>How fast the computer&apos;s player moves. Taken into play when the game resumes.</source>
+        <translation>Lo rápido que se mueve el jugador de la máquina. Se aplica al reanudar el juego.</translation>
+    </message>
+    <message>
+        <source>Ball speed, 50 to 200</source>
+        <translation>Velocidad de la pelota, de 50 a 200</translation>
+    </message>
+    <message>
+        <source>How fast the ball flies. Taken into play when the game resumes.</source>
+        <translation>Lo rápido que vuela la pelota. Se aplica al reanudar el juego.</translation>
+    </message>
+    <message>
+        <source>Computer catching</source>
+        <translation>La máquina recoge</translation>
+    </message>
+    <message>
+        <source>Shows while the computer&apos;s player holds the ball</source>
+        <translation>Se ve mientras el jugador de la máquina tiene la pelota</translation>
+    </message>
+    <message>
+        <source>Player 1 catching</source>
+        <translation>El jugador 1 recoge</translation>
+    </message>
+    <message>
+        <source>Shows while player 1 holds the ball</source>
+        <translation>Se ve mientras el jugador 1 tiene la pelota</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s player</source>
+        <translation>Jugador de la máquina</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s player on the court</source>
+        <translation>El jugador de la máquina en la cancha</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s points</source>
+        <translation>Los tantos de la máquina</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s points</source>
+        <translation>Los tantos del jugador 1</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jugador 1</translation>
+    </message>
+    <message>
+        <source>Your player. Arrow keys move, Space throws up, Escape pauses or resumes, End quits.</source>
+        <translation>Su jugador. Las flechas lo mueven, Espacio lanza hacia arriba, Esc pide tiempo muerto o reanuda, Fin sale.</translation>
+    </message>
+    <message>
+        <source>Rules of the game</source>
+        <translation>Reglas del juego</translation>
+    </message>
+    <message>
+        <source>The rules of jai alai and the game&apos;s keys</source>
+        <translation>Las reglas del jai alai y las teclas del juego</translation>
+    </message>
+    <message>
+        <source>Escape or a click pauses or resumes the game</source>
+        <translation>Esc o un clic pide tiempo muerto o reanuda el juego</translation>
+    </message>
+    <message>
+        <source>Computer score</source>
+        <translation>Tantos de la máquina</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Tantos del jugador 1</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Pelota</translation>
+    </message>
+    <message>
+        <source>The ball on the court</source>
+        <translation>La pelota en la cancha</translation>
+    </message>
+    <message>
+        <source>Player 1 score: %1</source>
+        <translation>Tantos del jugador 1: %1</translation>
+    </message>
+    <message>
+        <source>Computer score: %1</source>
+        <translation>Tantos de la máquina: %1</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>Hit Screen - </source>

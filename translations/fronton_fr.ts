@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>What the announcer says after a point</source>
+        <translation>Ce que le speaker annonce après chaque point</translation>
+    </message>
+    <message>
+        <source>Autoplay, Y or N</source>
+        <translation>Jeu automatique, Y ou N</translation>
+    </message>
+    <message>
+        <source>Y: the computer moves player 1. Taken into play when the game resumes.</source>
+        <translation>Y&#x202f;: l&apos;ordinateur déplace le joueur 1. Prise en compte à la reprise du jeu.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Shows or hides the rules of the game</source>
+        <translation>Affiche ou cache les règles du jeu</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Donner</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>Ouvre la page des dons dans le navigateur</translation>
+    </message>
+    <message>
+        <source>Talking and music, Y or N</source>
+        <translation>Voix et musique, Y ou N</translation>
+    </message>
+    <message>
+        <source>Y: the announcer speaks and music plays. Taken into play when the game resumes.</source>
+        <translation>Y&#x202f;: le speaker parle et la musique joue. Prise en compte à la reprise du jeu.</translation>
+    </message>
+    <message>
+        <source>Player speed, 150 to 250</source>
+        <translation>Vitesse du joueur, de 150 à 250</translation>
+    </message>
+    <message>
+        <source>How fast player 1 moves. Taken into play when the game resumes.</source>
+        <translation>La vitesse du joueur 1. Prise en compte à la reprise du jeu.</translation>
+    </message>
+    <message>
+        <source>Computer speed, 10 to 30</source>
+        <translation>Vitesse de l&apos;ordinateur, de 10 à 30</translation>
+    </message>
+    <message>
+        <source>How fast the computer&apos;s player moves. Taken into play when the game resumes.</source>
+        <translation>La vitesse du joueur de l&apos;ordinateur. Prise en compte à la reprise du jeu.</translation>
+    </message>
+    <message>
+        <source>Ball speed, 50 to 200</source>
+        <translation>Vitesse de la pelote, de 50 à 200</translation>
+    </message>
+    <message>
+        <source>How fast the ball flies. Taken into play when the game resumes.</source>
+        <translation>La vitesse de la pelote. Prise en compte à la reprise du jeu.</translation>
+    </message>
+    <message>
+        <source>Computer catching</source>
+        <translation>L&apos;ordinateur attrape</translation>
+    </message>
+    <message>
+        <source>Shows while the computer&apos;s player holds the ball</source>
+        <translation>Visible quand le joueur de l&apos;ordinateur tient la pelote</translation>
+    </message>
+    <message>
+        <source>Player 1 catching</source>
+        <translation>Le joueur 1 attrape</translation>
+    </message>
+    <message>
+        <source>Shows while player 1 holds the ball</source>
+        <translation>Visible quand le joueur 1 tient la pelote</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s player</source>
+        <translation>Joueur de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s player on the court</source>
+        <translation>Le joueur de l&apos;ordinateur sur le fronton</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s points</source>
+        <translation>Les points de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s points</source>
+        <translation>Les points du joueur 1</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Joueur 1</translation>
+    </message>
+    <message>
+        <source>Your player. Arrow keys move, Space throws up, Escape pauses or resumes, End quits.</source>
+        <translation>Votre joueur. Les flèches le déplacent, Espace lance vers le haut, Échap met en pause ou reprend, Fin quitte.</translation>
+    </message>
+    <message>
+        <source>Rules of the game</source>
+        <translation>Règles du jeu</translation>
+    </message>
+    <message>
+        <source>The rules of jai alai and the game&apos;s keys</source>
+        <translation>Les règles de la cesta punta et les touches du jeu</translation>
+    </message>
+    <message>
+        <source>Escape or a click pauses or resumes the game</source>
+        <translation>Échap ou un clic met le jeu en pause ou le reprend</translation>
+    </message>
+    <message>
+        <source>Computer score</source>
+        <translation>Score de l&apos;ordinateur</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Score du joueur 1</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Pelote</translation>
+    </message>
+    <message>
+        <source>The ball on the court</source>
+        <translation>La pelote sur le fronton</translation>
+    </message>
+    <message>
+        <source>Player 1 score: %1</source>
+        <translation>Score du joueur 1&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Computer score: %1</source>
+        <translation>Score de l&apos;ordinateur&#x202f;: %1</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>Hit Screen - </source>

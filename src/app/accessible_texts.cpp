@@ -80,8 +80,8 @@ QString asOneLine(const QString& shown) { return shown.simplified(); }
 
 QString accessibleName(Control c, const QString& shown) {
     switch (c) {
-    case Control::playerScoreBox: return QCoreApplication::translate(context, "Player 1 score: %1").arg(shown);
-    case Control::computerScoreBox: return QCoreApplication::translate(context, "Computer score: %1").arg(shown);
+    case Control::playerScoreBox: return QCoreApplication::translate("Accessible", "Player 1 score: %1").arg(shown);
+    case Control::computerScoreBox: return QCoreApplication::translate("Accessible", "Computer score: %1").arg(shown);
     default: break;
     }
     const char* name = spokenFor(c).name;
