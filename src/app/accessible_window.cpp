@@ -88,6 +88,12 @@ void tell(GameWindow& window, Control c, QAccessible::Event what) {
 
 void installAccessibleInterfaces() { QAccessible::installFactory(gameInterfaces); }
 
+void forgetAccessibleInterface(GameWindow& window) {
+    if (!QAccessible::isActive()) return;
+    if (QAccessibleInterface* windowInterface = QAccessible::queryAccessibleInterface(&window))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(windowInterface));
+}
+
 void tellCaptionChanged(GameWindow& window, Control c) {
     if (nameFollowsText(c)) tell(window, c, QAccessible::NameChanged);
 }

@@ -9,6 +9,10 @@ class GameWindow;
 // program, before the first window is built.
 void installAccessibleInterfaces();
 
+// Drops the window's interface while the window is whole: its painted items
+// read the window, which is taken apart before Qt would drop it.
+void forgetAccessibleInterface(GameWindow& window);
+
 // Tells a screen reader that a painted item's caption or visibility changed.
 // Child windows tell it themselves.
 void tellCaptionChanged(GameWindow& window, Control c);

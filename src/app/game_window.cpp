@@ -77,6 +77,8 @@ GameWindow::GameWindow() : events_(&noGame) {
     windowHandle()->installEventFilter(this);
 }
 
+GameWindow::~GameWindow() { forgetAccessibleInterface(*this); }
+
 void GameWindow::attach(WindowEvents& events) { events_ = &events; }
 
 // Children are created bottom of the stack first: a later sibling lies on top.

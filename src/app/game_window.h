@@ -18,6 +18,7 @@ class WindowEvents;
 class GameWindow final : public QWidget, public Window {
 public:
     GameWindow();
+    ~GameWindow() override;
 
     // The game that hears this window's events; until one is attached they go nowhere.
     void attach(WindowEvents& events);
