@@ -3,6 +3,7 @@
 #include "control/settings_boxes.h"
 #include "control/settings_fields.h"
 #include "engine/game.h"
+#include "engine/number_text.h"
 
 // Each field passes through the message text on its way into its box.
 void Game::readSettings() {
@@ -26,8 +27,16 @@ void Game::recoverSettings() {
     for (std::size_t i = 0; i < settingsBoxes.size(); ++i) w.setText(settingsBoxes[i], defaultSettings[i]);
 }
 
+// A speed box that holds no number is written as the speed in force, so that
+// the next start does not take the file as unreadable and reset every setting.
 void Game::writeSettings() {
-    if (!p.writeFile(settingsFileName, settingsLine(settingsBoxTexts(w))))
+    auto texts = settingsBoxTexts(w);
+    const std::array speedsInForce{m.playerSpeed, m.computerSpeed, m.ballSpeed};
+    for (std::size_t i = 0; i < speedsInForce.size(); ++i) {
+        auto& text = texts[firstSpeedField + i];
+        if (!parseNumber(text)) text = plainNumber(speedsInForce[i]);
+    }
+    if (!p.writeFile(settingsFileName, settingsLine(texts)))
         std::cerr << "fronton: the settings were not saved: cannot write the file \"" << settingsFileName
                   << "\" in the game folder\n";
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/number_text.h"
+#include "engine/platform.h"
+
 namespace {
 
 // Reads comma-separated fields: a field ends at "," or at a line end (CR, LF
@@ -70,6 +73,47 @@ std::string fieldText(const std::string& text) {
     return fieldText(nearest);
 }
 
+std::string joinedLine(const SettingsTexts& texts) {
+    std::string line = fieldText(texts.front());
+    for (std::size_t i = 1; i < texts.size(); ++i) line += ',' + fieldText(texts[i]);
+    return line + "\r\n";
+}
+
+bool isSpeedField(std::size_t field) {
+    return field >= firstSpeedField && field < firstSpeedField + settingsSpeedBounds.size();
+}
+
+// A speed in the fewest bytes: the speed the rule would take from it, or
+// the empty text for one that is no number.
+std::string shortSpeed(const std::string& text, SpeedBounds bounds) {
+    const auto typed = parseNumber(text);
+    return typed ? plainNumber(std::clamp(*typed, bounds.low, bounds.high)) : std::string();
+}
+
+// The first `size` bytes of a text, cut where a character starts. A text of
+// one byte could turn a flag on ("Y"), so a cut that short leaves nothing.
+std::string cutText(const std::string& text, std::size_t size) {
+    const auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+    while (size > 0 && size < text.size() && isContinuation(text[size])) --size;
+    return size < 2 ? std::string() : text.substr(0, size);
+}
+
+// Texts that far outgrow the reader's bound can only come from typing into a
+// box. The longest text is shortened, again until the line fits: a speed to
+// its number, a flag cut by what the line has too much. A flag longer than a
+// byte is off and stays off; a speed keeps the speed it gives the game.
+SettingsTexts withinBound(SettingsTexts texts) {
+    for (auto size = joinedLine(texts).size(); size > Platform::mostFileBytes; size = joinedLine(texts).size()) {
+        const auto longest = std::max_element(texts.begin(), texts.end(),
+                                              [](const auto& a, const auto& b) { return a.size() < b.size(); });
+        const auto field = static_cast<std::size_t>(longest - texts.begin());
+        const auto excess = size - Platform::mostFileBytes;
+        *longest = isSpeedField(field) ? shortSpeed(*longest, settingsSpeedBounds[field - firstSpeedField])
+                                       : cutText(*longest, longest->size() - std::min(excess, longest->size()));
+    }
+    return texts;
+}
+
 }  // namespace
 
 std::optional<SettingsTexts> readSettingsFields(std::string_view bytes) {
@@ -83,8 +127,4 @@ std::optional<SettingsTexts> readSettingsFields(std::string_view bytes) {
     return texts;
 }
 
-std::string settingsLine(const SettingsTexts& texts) {
-    std::string line = fieldText(texts.front());
-    for (std::size_t i = 1; i < texts.size(); ++i) line += ',' + fieldText(texts[i]);
-    return line + "\r\n";
-}
+std::string settingsLine(const SettingsTexts& texts) { return joinedLine(withinBound(texts)); }

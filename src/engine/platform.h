@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -36,7 +37,11 @@ public:
 
     // Files of the working directory, as bytes. Reading gives nothing for
     // what is not a small regular file that opens at once; writing replaces
-    // the whole file or, when it fails, leaves it as it was.
+    // the whole file or, when it fails, leaves it as it was; where only the
+    // file and not its folder may be written, it is written in place.
+    // Five short settings fields need far less than the bound; a longer file
+    // is no settings file.
+    static constexpr std::size_t mostFileBytes = 4096;
     virtual std::optional<std::string> readFile(const std::string& name) = 0;
     virtual bool writeFile(const std::string& name, const std::string& bytes) = 0;
 

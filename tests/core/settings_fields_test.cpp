@@ -88,4 +88,46 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"EmptyTexts", {"", "", "", "", ""}, ",,,,\r\n", {"", "", "", "", ""}}),
     CaseName{});
 
+struct BoundCase {
+    const char* name;
+    SettingsTexts texts;
+    SettingsTexts readBack;
+};
+
+class LinePastTheBound : public testing::TestWithParam<BoundCase> {};
+
+// Texts typed past the reader's 4096 bytes: the longest are shortened until
+// the line fits, each keeping what it means to the game.
+TEST_P(LinePastTheBound, ShortensTheLongestTextsUntilItFits) {
+    const std::string line = settingsLine(GetParam().texts);
+    EXPECT_LE(line.size(), 4096u);
+    EXPECT_EQ(readSettingsFields(line), GetParam().readBack);
+}
+
+const std::string manyN(5000, 'N');
+const std::string accents = [] {
+    std::string text;
+    for (int i = 0; i < 3000; ++i) text += "\u00e9";
+    return text;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    LongTexts, LinePastTheBound,
+    testing::Values(
+        BoundCase{"LongFlagCutByWhatIsTooMuch", {manyN, "150", "10", "100", "Y"},
+                  {manyN.substr(0, 4096 - 15), "150", "10", "100", "Y"}},
+        BoundCase{"TwoLongFlagsTheLongerCutFirst", {std::string(3000, 'a'), "150", "10", "100", std::string(2500, 'b')},
+                  {std::string(4096 - 2514, 'a'), "150", "10", "100", std::string(2500, 'b')}},
+        BoundCase{"LongSpeedsBecomeTheSpeedTheyGive",
+                  {"Y", std::string(3000, '0') + "180", std::string(3000, '9'), std::string(2000, '7'), "N"},
+                  {"Y", "180", "30", std::string(2000, '7'), "N"}},
+        BoundCase{"LongSpeedThatIsNoNumberStaysNone", {"N", "150", std::string(5000, 'x'), "100", "N"},
+                  {"N", "150", "", "100", "N"}},
+        BoundCase{"CutAtACharactersStart", {accents, "150", "10", "100", "N"},
+                  {accents.substr(0, 4096 - 15 - 1), "150", "10", "100", "N"}},
+        // Cut to its "Y", the talking flag would turn on.
+        BoundCase{"FlagNeverCutToOneByte", {"Y" + std::string(4199, 'x'), "150", "10", "100", std::string(4081, 'n')},
+                  {"", "150", "10", "100", std::string(4081, 'n')}}),
+    CaseName{});
+
 }  // namespace

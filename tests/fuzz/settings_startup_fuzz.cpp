@@ -2,8 +2,11 @@
 // fields into the boxes or runs the recovery, and always ends in timeout;
 // the line written from those boxes starts the game again with the same
 // settings. Any five texts (the bytes cut at NULs) are written as a line that
-// reads back as five fields meaning what the texts meant.
+// reads back as five fields meaning what the texts meant; left in the boxes
+// at the quit, they are written as a line the next start takes in with the
+// flags and speeds the game was playing with.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -109,19 +112,41 @@ std::string quotesMadeSingle(std::string text) {
     return text;
 }
 
-bool sameMeaning(std::size_t field, const std::string& read, const std::string& typed) {
-    if (field == 0 || field == 4) return isYes(read) == isYes(typed);
-    return parseNumber(read) == parseNumber(typed);
+bool isSpeed(std::size_t field) { return field >= firstSpeedField && field < firstSpeedField + 3; }
+
+// The speed a speed text gives the game, if it is a number.
+std::optional<double> speedMeant(std::size_t field, const std::string& text) {
+    const auto typed = parseNumber(text);
+    if (!typed) return std::nullopt;
+    const auto bounds = settingsSpeedBounds[field - firstSpeedField];
+    return std::clamp(*typed, bounds.low, bounds.high);
 }
 
-// Whatever the five boxes hold, their line reads back as five fields, each
-// the box's own text or, for a text holding a double quote, that text with
-// its double quotes made single, and each meaning what the box meant. A text
-// the earlier line gave back keeps the earlier line's bytes.
+bool sameMeaning(std::size_t field, const std::string& read, const std::string& typed) {
+    if (!isSpeed(field)) return isYes(read) == isYes(typed);
+    return speedMeant(field, read) == speedMeant(field, typed);
+}
+
+// No line of these texts can pass the reader's bound, quotes and all.
+bool fitsWhole(const SettingsTexts& texts) {
+    std::size_t size = 16;  // four commas, CR LF and a pair of quotes per text
+    for (const auto& text : texts) size += text.size();
+    return size <= Platform::mostFileBytes;
+}
+
+// Whatever the five boxes hold, their line fits the reader's bound and reads
+// back as five fields, each meaning what the box meant. Where the texts fit,
+// each field is the box's own text or, for a text holding a double quote,
+// that text with its double quotes made single, and a text the earlier line
+// gave back keeps the earlier line's bytes.
 void checkSettingsLine(const SettingsTexts& texts) {
     const std::string line = settingsLine(texts);
+    require(line.size() <= Platform::mostFileBytes, "a written line is longer than the reader takes");
     const auto fields = readSettingsFields(line);
     require(fields.has_value(), "a written line does not read back as five fields");
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        require(sameMeaning(i, (*fields)[i], texts[i]), "a text read back with another meaning");
+    if (!fitsWhole(texts)) return;
     bool allReadBackEarlier = true;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto& read = (*fields)[i];
@@ -129,10 +154,40 @@ void checkSettingsLine(const SettingsTexts& texts) {
         const bool hasQuote = typed.find('"') != std::string::npos;
         require(read == typed || (hasQuote && read == quotesMadeSingle(typed)),
                 "a text read back as neither itself nor its nearest form");
-        require(sameMeaning(i, read, typed), "a text read back with another meaning");
         allReadBackEarlier = allReadBackEarlier && readBackByTheEarlierLine(typed);
     }
     if (allReadBackEarlier) require(line == earlierLine(texts), "texts that read back before are written anew");
+}
+
+// The game started on `bytes` is quit with `texts` in its boxes: the next
+// start on the file it wrote takes it in without recovery, with the flags the
+// boxes held and, for each speed, the one its box gives or, where the box
+// holds no number, the one the game was playing with.
+void checkQuitWith(const std::string& bytes, const SettingsTexts& texts) {
+    GameRig rig;
+    rig.load(bytes);
+    const std::array inForce{rig.m.playerSpeed, rig.m.computerSpeed, rig.m.ballSpeed};
+    for (std::size_t i = 0; i < texts.size(); ++i) rig.window.setText(settingsBoxes[i], texts[i]);
+    rig.platform.answers = {"Y"};
+    bool ended = false;
+    try {
+        rig.press(Key::end);
+    } catch (const ProgramEnded&) {
+        ended = true;
+    }
+    require(ended, "End answered with Y did not end the game");
+    const std::string line = rig.settingsFile();
+    require(line.size() <= Platform::mostFileBytes, "the quit wrote a line longer than the reader takes");
+
+    GameRig next;
+    next.load(line);
+    require(next.settingsFile() == line, "the next start did not take in the line the quit wrote");
+    require(next.m.talking == isYes(texts[0]) && next.m.autoplay == isYes(texts[4]), "a flag changed at the quit");
+    const std::array nextSpeeds{next.m.playerSpeed, next.m.computerSpeed, next.m.ballSpeed};
+    for (std::size_t i = 0; i < inForce.size(); ++i) {
+        const auto typed = speedMeant(firstSpeedField + i, texts[firstSpeedField + i]);
+        require(nextSpeeds[i] == typed.value_or(inForce[i]), "a speed changed at the quit");
+    }
 }
 
 // The game started again on the file it wrote with these boxes takes them
@@ -169,6 +224,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto boxes = checkStartUp(bytes);
     checkSettingsLine(boxes);
     checkSecondStart(boxes);
-    checkSettingsLine(textsCutAtNuls(bytes));
+    const auto texts = textsCutAtNuls(bytes);
+    checkSettingsLine(texts);
+    checkQuitWith(bytes, texts);
     return 0;
 }
