@@ -21,9 +21,9 @@ void BM_StartupWithSettingsFile(benchmark::State& state) {
     GameRig rig;
     rig.platform.files["settings"] = "Y,150,10,100,N\r\n";
     for (auto _ : state) {
-        // Start-up toggles the timeout label; from the same caption every
-        // time it always takes the same way, into timeout.
-        rig.window.at(Control::timeoutLabel).text = "(ESC) Timeout";
+        // Start-up toggles the timeout; from play every time it always
+        // takes the same way, into timeout.
+        rig.m.inTimeout = false;
         rig.game.startUp();
         benchmark::DoNotOptimize(rig.m);
     }

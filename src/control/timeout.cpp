@@ -1,18 +1,18 @@
 #include "engine/game.h"
 
 // Pauses or resumes, taking the edited settings into play either way. The
-// caption of the timeout label is the record of the state.
+// timeout label's caption shows the state and is never read back, so that a
+// language may give both captions the same text.
 void Game::toggleTimeout() {
-    const std::string captionRunning = p.translate("Window", "(ESC) Timeout");
-    const std::string captionInTimeout = p.translate("Window", "(ESC) Resume");
     applySpeedRules();
     readFlags();
-    if (w.text(Control::timeoutLabel) == captionRunning) {
-        w.setText(Control::timeoutLabel, captionInTimeout);
+    m.inTimeout = !m.inTimeout;
+    if (m.inTimeout) {
+        w.setText(Control::timeoutLabel, p.translate("Window", "(ESC) Resume"));
         w.showAndActivate();
         w.setFocus(Control::playerSprite);
     } else {
-        w.setText(Control::timeoutLabel, captionRunning);
+        w.setText(Control::timeoutLabel, p.translate("Window", "(ESC) Timeout"));
         w.showAndActivate();
         // Away from a settings box, so that game keys do not also edit it:
         // before the intro's wait, when the player gets ready, and again

@@ -118,9 +118,10 @@ private:
 
     // ---- presentation/scoreboard.cpp: the scores and the game-point calls
 private:
-    // Both scores in their boxes; the window raised and activated.
+    // Both scores in their boxes.
     void showScores();
-    // After every point that does not end the match: scores, then any game-point call.
+    // After every point that does not end the match: scores with the window
+    // raised and activated, then any game-point call.
     void updateScoreboard();
     // The game-point call for one side: its text, and its cues when talking.
     void gamePointCall(const std::string& call, const std::string& sideCue);

@@ -17,6 +17,7 @@ struct MatchState {
     int playerPoints = 0, computerPoints = 0;
     bool talking = false;                 // talking and music on
     bool started = false;                 // play has been resumed once
+    bool inTimeout = false;               // paused; the timeout label's caption shows it
     bool autoplay = false;                // the game moves player 1
     bool throwUp = false;                 // player 1's next throw goes up
     double pauseFifths = 0;               // length of the next pause, in fifths of a second

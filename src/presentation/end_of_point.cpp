@@ -24,7 +24,10 @@ void Game::endOfPointCalls() {
             playCue("ptgame.wav");
             pause(10);
         }
-        showScores();  // the final score shows while the winner is announced
+        // The final score shows while the winner is announced. With talking
+        // off the window stays where it is, as the match's end always left it.
+        showScores();
+        if (m.talking) w.showAndActivate();
     }
     if (m.playerPoints > 20) announceWinner("1.wav", p.translate("Announcer", "Winner - Player 1"));
     if (m.computerPoints > 20) announceWinner("2.wav", p.translate("Announcer", "Winner - Computer"));

@@ -11,12 +11,8 @@ std::string scoreText(int points) {
 }  // namespace
 
 void Game::showScores() {
-    // boardText is the working text here; updateScoreboard empties it right after.
-    m.boardText = scoreText(m.playerPoints);
-    w.setText(Control::playerScoreBox, m.boardText);
-    m.boardText = scoreText(m.computerPoints);
-    w.setText(Control::computerScoreBox, m.boardText);
-    w.showAndActivate();
+    w.setText(Control::playerScoreBox, scoreText(m.playerPoints));
+    w.setText(Control::computerScoreBox, scoreText(m.computerPoints));
 }
 
 // The scoreboard and the game-point call, after every point that does not end
@@ -24,6 +20,7 @@ void Game::showScores() {
 // depend on it.
 void Game::updateScoreboard() {
     showScores();
+    w.showAndActivate();
     m.boardText.clear();
     if (m.talking) pause(12);
     if (m.playerPoints == 20 && m.computerPoints == 20) {

@@ -52,6 +52,24 @@ TEST(OtherLanguage, TheTimeoutCaptionStillRecordsTheState) {
     EXPECT_TRUE(rig.window.timerEnabled());
 }
 
+// A language may give both captions one text: the toggles still alternate,
+// and the first resume still plays the intro.
+TEST(OtherLanguage, EqualCaptionsStillPauseAndResumeInTurn) {
+    GameRig rig;
+    rig.platform.translations = {{"(ESC) Timeout", "[ESC]"}, {"(ESC) Resume", "[ESC]"}};
+    rig.window.setText(Control::timeoutLabel, "[ESC]");
+    rig.load();
+    EXPECT_FALSE(rig.window.timerEnabled());
+    rig.game.toggleTimeout();
+    EXPECT_TRUE(rig.m.started);
+    EXPECT_EQ(rig.platform.cues.size(), 2u);  // the intro's two cues
+    for (const bool running : {true, false, true}) {
+        EXPECT_EQ(rig.window.timerEnabled(), running);
+        EXPECT_EQ(rig.window.text(Control::timeoutLabel), "[ESC]");
+        rig.game.toggleTimeout();
+    }
+}
+
 // The answer and the settings file stay the same in every language.
 TEST(OtherLanguage, TheQuitPromptSpeaksItAndTakesY) {
     TranslatedRig rig;

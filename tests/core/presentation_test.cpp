@@ -129,6 +129,7 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     rig.window.setText(Control::computerScoreBox, "20");
     rig.putBallInTheWood();
     const double start = rig.platform.elapsed();
+    const int activations = rig.window.activations;
     bool announcerShown = false;
     std::string scoresWhileShown;
     rig.platform.at(start + c.seconds - 1, [&] {
@@ -150,6 +151,8 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     EXPECT_EQ(rig.window.text(Control::playerScoreBox), c.playerScore);
     EXPECT_EQ(rig.window.text(Control::computerScoreBox), c.computerScore);
     EXPECT_EQ(rig.settingsFile(), c.talking ? "Y,200,10,100,N\r\n" : "N,200,10,100,N\r\n");
+    // The window comes forward for the final score only when talking.
+    EXPECT_EQ(rig.window.activations, activations + (c.talking ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
