@@ -94,13 +94,10 @@ std::string QtPlatform::prompt(const std::string& message, const std::string& ti
 
 namespace {
 
-// Five short fields need far less; a longer file is no settings file.
-constexpr std::size_t mostBytesRead = 4096;
-
 std::optional<std::string> readSmallRegularFile(int fd) {
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    std::string bytes(mostBytesRead + 1, '\0');
+    std::string bytes(Platform::mostFileBytes + 1, '\0');
     std::size_t got = 0;
     while (got < bytes.size()) {
         const auto n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -109,7 +106,7 @@ std::optional<std::string> readSmallRegularFile(int fd) {
         if (n < 0) return std::nullopt;
         got += static_cast<std::size_t>(n);
     }
-    if (got > mostBytesRead) return std::nullopt;
+    if (got > Platform::mostFileBytes) return std::nullopt;
     bytes.resize(got);
     return bytes;
 }
@@ -124,9 +121,11 @@ bool replaceable(const std::string& name) {
 }
 
 // The flush is checked here, for commit would rename a file that a failed
-// flush left short. An uncommitted file is removed as it goes.
+// flush left short. An uncommitted file is removed as it goes. Where the
+// folder refuses the temporary file, the file itself is written in place.
 bool saveWhole(const std::string& name, const std::string& bytes) {
     QSaveFile file(toQString(name));
+    file.setDirectWriteFallback(true);
     const auto size = static_cast<qint64>(bytes.size());
     return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), size) == size && file.flush() &&
            file.commit();
@@ -146,8 +145,9 @@ std::optional<std::string> QtPlatform::readFile(const std::string& name) {
 
 // The whole line goes to a temporary file in the same folder, which is synced
 // and renamed over the old one: whatever cuts the write short, the file is the
-// old one or the complete new one. A folder, a FIFO or a device at the name
-// is left as it is.
+// old one or the complete new one. In a folder the player cannot write, a
+// file the player can write is written in place, as it always was before.
+// A folder, a FIFO or a device at the name is left as it is.
 bool QtPlatform::writeFile(const std::string& name, const std::string& bytes) {
     if (!replaceable(name)) return false;
     // Over a file-size limit the write fails instead of ending the program.

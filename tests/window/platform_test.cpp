@@ -12,6 +12,7 @@
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <functional>
@@ -210,6 +211,60 @@ TEST_F(DesktopPlatform, AWriteCutShortLeavesTheOldFileWhole) {
         },
         ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(platform.readFile("settings"), old);
+    EXPECT_EQ(namesIn(folder.path()), QStringList{"settings"});
+}
+
+// In a folder the player cannot write, a file the player can write is
+// written in place; one the player cannot write, or none, is not written.
+struct FolderCase {
+    const char* name;
+    std::optional<QFileDevice::Permissions> settings;  // none: no file at the name
+    bool written;
+};
+
+TEST_F(DesktopPlatform, InAReadOnlyFolderOnlyAWritableFileIsWrittenInPlace) {
+    const auto anyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                        QFileDevice::WriteOther;
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadOther;
+    const std::string old = "N,200,20,150,N\r\n";
+    for (const FolderCase& c : {FolderCase{"WritableFile", anyone, true}, FolderCase{"ReadOnlyFile", readOnly, false},
+                                FolderCase{"NoFile", std::nullopt, false}}) {
+        SCOPED_TRACE(c.name);
+        QDir(folder.path()).remove("settings");
+        if (c.settings) {
+            writeBytes(folder.filePath("settings"), QByteArray::fromStdString(old));
+            QFile::setPermissions(folder.filePath("settings"), *c.settings);
+        }
+        ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                             QFileDevice::ReadOther | QFileDevice::ExeOther));
+        expectInChild([&] { return platform.writeFile("settings", defaultLine) == c.written; });
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(namesIn(folder.path()), c.settings ? QStringList{"settings"} : QStringList{});
+        if (c.settings) {
+            EXPECT_EQ(platform.readFile("settings"), c.written ? defaultLine : old);
+        }
+    }
+}
+
+// What kind of thing stands at a path, the link itself if it is one.
+mode_t kindAt(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path), &status) == 0 ? status.st_mode & S_IFMT : 0;
+}
+
+// Root may write a FIFO or a device, so the check of what stands at the name
+// must hold on its own, with no permission check to stand behind it.
+TEST_F(DesktopPlatform, AFifoOrADeviceIsNeverWrittenWhoeverRunsTheGame) {
+    const QString settings = folder.filePath("settings");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settings), 0666), 0);
+    EXPECT_FALSE(platform.writeFile("settings", defaultLine));
+    EXPECT_EQ(kindAt(settings), S_IFIFO);
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a device";
+    ASSERT_TRUE(QDir(folder.path()).remove("settings"));
+    // A null device of the test's own, so that nothing outside the test is at stake.
+    ASSERT_EQ(::mknod(QFile::encodeName(settings), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    EXPECT_FALSE(platform.writeFile("settings", defaultLine));
+    EXPECT_EQ(kindAt(settings), S_IFCHR);
     EXPECT_EQ(namesIn(folder.path()), QStringList{"settings"});
 }
 

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# In a game folder the player cannot write, a settings file the player can
+# write still takes the changed settings at End + Y, written in place.
+source "$(dirname "$0")/lib.sh"
+
+# The player speed box's centre in the window.
+readonly player_speed_centre=(876 185)
+
+new_folder $'N,150,10,100,N\r\n'
+chmod a+w "$folder/settings"
+chmod a-w "$folder"
+
+# Permissions do not stop root, so as root the game runs as nobody, with a
+# copy of the game and of the X server's cookie that nobody can read.
+as_game_user=()
+if (($(id -u) == 0)); then
+    chmod 755 "$work"
+    cp "$game" "$work/fronton"
+    game=$work/fronton
+    cp "${XAUTHORITY:?xvfb-run sets XAUTHORITY}" "$work/xauthority"
+    chmod 644 "$work/xauthority"
+    export XAUTHORITY=$work/xauthority HOME=$work
+    as_game_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+fi
+if "${as_game_user[@]}" touch "$folder/probe" 2>/dev/null; then
+    fail "the game's user can still write the game folder: the test proves nothing"
+fi
+"${as_game_user[@]}" test -w "$folder/settings" || fail "the game's user cannot write the settings file"
+
+start_game "${as_game_user[@]}"
+wait_for 10 ball_at 188,567 || fail "the game did not show its court"
+
+step "a new player speed typed into its box, then End and Enter"
+click "${player_speed_centre[@]}"
+xdotool key ctrl+a BackSpace
+xdotool type 200
+answer_quit_prompt
+wait_for 5 game_ended || fail "the game still runs 5 s after End and Enter"
+reap
+
+step "the game ended well and the file holds the new line, with nothing beside it"
+((status == 0)) || fail "the game ended with status $status"
+expect_settings $'N,200,10,100,N\r\n'
+! grep -q 'not saved' "$errors" || fail "stderr says the settings were not saved"
+[ "$(ls -A "$folder")" = settings ] || fail "the folder holds more than the settings file: $(ls -A "$folder")"
