@@ -8,6 +8,7 @@
 #include "control/settings_boxes.h"
 #include "control/settings_fields.h"
 #include "engine/court.h"
+#include "engine/number_text.h"
 #include "game_rig.h"
 #include "soak_texts.h"
 
@@ -122,7 +123,12 @@ void SoakMatch::checkTheEnd() {
     const auto& bytes = file->second;
     require(bytes.size() >= 2 && bytes.find_first_of("\r\n") == bytes.size() - 2 && bytes.ends_with("\r\n"),
             "the settings file is not one line ended by CR LF");
-    require(bytes == settingsLine(settingsBoxTexts(rig_.window)), "the settings file does not hold the boxes' texts: " + bytes);
+    // A speed box that holds no number is written as the speed in force.
+    auto texts = settingsBoxTexts(rig_.window);
+    const std::array inForce{m.playerSpeed, m.computerSpeed, m.ballSpeed};
+    for (std::size_t i = 0; i < inForce.size(); ++i)
+        if (!parseNumber(texts[firstSpeedField + i])) texts[firstSpeedField + i] = plainNumber(inForce[i]);
+    require(bytes == settingsLine(texts), "the settings file does not hold the boxes' texts: " + bytes);
     // Blanks typed before a number do not come back; the settings fuzzer
     // pins down exactly which texts do.
     require(readSettingsFields(bytes).has_value(), "the settings file does not read back as five fields: " + bytes);
