@@ -157,6 +157,8 @@ bool QtPlatform::writeFile(const std::string& name, const std::string& bytes) {
     return written;
 }
 
+void QtPlatform::report(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
 // Ends at once, however deep in waits and prompts: no event, tick or pause after this.
 void QtPlatform::endProgram() {
     std::fflush(stdout);

@@ -27,6 +27,7 @@ public:
                        const std::string& answer) override;
     std::optional<std::string> readFile(const std::string& name) override;
     bool writeFile(const std::string& name, const std::string& bytes) override;
+    void report(const std::string& line) override;
     [[noreturn]] void endProgram() override;
 
 private:

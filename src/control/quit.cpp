@@ -4,10 +4,9 @@
 
 // Any answer but exactly "Y" or "y", a cancel included, runs one tick at once.
 void Game::askToQuit() {
-    m.message = "Y";
-    m.message = p.prompt(p.translate("QuitPrompt", "Want to Quit Y/N"), p.translate("QuitPrompt", "Exit The Game"),
-                         m.message);
-    if (m.message == "Y" || m.message == "y") saveAndQuit();
+    const std::string answer =
+        p.prompt(p.translate("QuitPrompt", "Want to Quit Y/N"), p.translate("QuitPrompt", "Exit The Game"), "Y");
+    if (answer == "Y" || answer == "y") saveAndQuit();
     tick();
 }
 

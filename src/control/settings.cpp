@@ -1,20 +1,14 @@
-#include <iostream>
-
 #include "control/settings_boxes.h"
 #include "control/settings_fields.h"
 #include "engine/game.h"
 #include "engine/number_text.h"
 
-// Each field passes through the message text on its way into its box.
 void Game::readSettings() {
     const auto bytes = p.readFile(settingsFileName);
     if (!bytes) throw StartupFailure{};
     const auto fields = readSettingsFields(*bytes);
     if (!fields) throw StartupFailure{};
-    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) {
-        m.message = (*fields)[i];
-        w.setText(settingsBoxes[i], m.message);
-    }
+    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) w.setText(settingsBoxes[i], (*fields)[i]);
 }
 
 // Puts the default line in the file and the defaults in all five boxes. When
@@ -22,8 +16,8 @@ void Game::readSettings() {
 // game folder), the game still plays with the defaults, and says so once.
 void Game::recoverSettings() {
     if (!p.writeFile(settingsFileName, settingsLine(defaultSettings)))
-        std::cerr << "fronton: the settings cannot be saved: cannot write the file \"" << settingsFileName
-                  << "\" in the game folder; playing with the default settings\n";
+        p.report("fronton: the settings cannot be saved: cannot write the file \"" + std::string(settingsFileName) +
+                 "\" in the game folder; playing with the default settings");
     for (std::size_t i = 0; i < settingsBoxes.size(); ++i) w.setText(settingsBoxes[i], defaultSettings[i]);
 }
 
@@ -37,6 +31,6 @@ void Game::writeSettings() {
         if (!parseNumber(text)) text = plainNumber(speedsInForce[i]);
     }
     if (!p.writeFile(settingsFileName, settingsLine(texts)))
-        std::cerr << "fronton: the settings were not saved: cannot write the file \"" << settingsFileName
-                  << "\" in the game folder\n";
+        p.report("fronton: the settings were not saved: cannot write the file \"" + std::string(settingsFileName) +
+                 "\" in the game folder");
 }

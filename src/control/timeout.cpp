@@ -1,4 +1,5 @@
 #include "engine/game.h"
+#include "engine/waits.h"
 
 // Pauses or resumes, taking the edited settings into play either way. The
 // timeout label's caption shows the state and is never read back, so that a
@@ -21,7 +22,7 @@ void Game::toggleTimeout() {
         if (m.talking && !m.started) {
             playCue("jaialai.wav");
             playCue("allright.wav");
-            pause(100);
+            pause(waits::intro);
         }
         m.started = true;
         w.setFocus(Control::playerSprite);

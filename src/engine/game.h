@@ -17,10 +17,6 @@ class Game final : public WindowEvents {
 public:
     Game(Window& window, Platform& platform) : w(window), p(platform) {}
 
-    MatchState m;
-    // Ticks running right now; more than one only under a declined quit prompt.
-    int tickDepth = 0;
-
     // ---- engine/start_up.cpp: from the window's creation to the first timeout
 public:
     // Once, from main(): sets up the first point, reads the settings file (or
@@ -110,7 +106,7 @@ private:
     // ---- presentation/end_of_point.cpp: between a point and its announcement
 private:
     // From awardPoint: the point's cues and waits, the match's end, the scoreboard.
-    void endOfPointCalls();
+    void endOfPointCalls(const std::string& pointCue);
     // From endOfPointCalls: "Game continues" and the scorer's new number.
     void callNewScore();
     // From endOfPointCalls at 21: the winner's cues and box, then saving and quitting.
@@ -130,8 +126,8 @@ private:
 private:
     // "Announcer Says:" above the given lines, in the player's language.
     std::string announcerText(const std::string& lines);
-    // Shows the message in the announcer box for eight seconds.
-    void announce();
+    // Shows the text in the announcer box for eight seconds.
+    void announce(const std::string& text);
     // Starts one sound cue when talking is on.
     void playCue(const std::string& wav);
 
@@ -168,6 +164,13 @@ public:
     void instructionsClicked() override;
 
 private:
+    // The tests' one way in to the state below (tests/core/fakes/game_access.h):
+    // only the game changes it.
+    friend class GameAccess;
+    MatchState m;
+    // Ticks running right now; more than one only under a declined quit prompt.
+    int tickDepth = 0;
+
     Window& w;
     Platform& p;
 };

@@ -45,6 +45,9 @@ public:
     virtual std::optional<std::string> readFile(const std::string& name) = 0;
     virtual bool writeFile(const std::string& name, const std::string& bytes) = 0;
 
+    // Says one line on stderr, for whoever started the game.
+    virtual void report(const std::string& line) = 0;
+
     // Ends the program at once: no further event, tick or pause runs.
     [[noreturn]] virtual void endProgram() = 0;
 };

@@ -27,7 +27,7 @@ bool Game::playersSection() {
         m.throwUp = randomStep(2) == 0;
     }
     w.move(Control::playerSprite, m.playerX, m.playerY);
-    if (m.turn == 0 && inCatchWindow(m.playerX, m.playerY)) {
+    if (m.turn == Side::player && inCatchWindow(m.playerX, m.playerY)) {
         showCatchPose(Control::playerCatchPose, m.playerX, m.playerY);
         timedPause();
         throwBall();
@@ -37,7 +37,7 @@ bool Game::playersSection() {
 
     computerMoves();
     w.move(Control::computerSprite, m.computerX, m.computerY);
-    if (m.turn == 1 && inCatchWindow(m.computerX, m.computerY)) {
+    if (m.turn == Side::computer && inCatchWindow(m.computerX, m.computerY)) {
         showCatchPose(Control::computerCatchPose, m.computerX, m.computerY);
         timedPause();
         throwBall();

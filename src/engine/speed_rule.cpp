@@ -31,7 +31,6 @@ void Game::speedRule(Control box, SpeedBounds bounds, double& variable) {
 bool Game::flagRule(const std::string& text) { return text == "Y" || text == "y"; }
 
 void Game::readFlags() {
-    m.talkingText = w.text(Control::talkingBox);
-    m.talking = flagRule(m.talkingText);
+    m.talking = flagRule(w.text(Control::talkingBox));
     m.autoplay = flagRule(w.text(Control::autoplayBox));
 }

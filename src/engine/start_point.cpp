@@ -10,7 +10,7 @@ void Game::startPoint() {
     m.ballX = court::serveX;
     applySpeedRules();
     m.ySpeed = randomStep(10) + 5;
-    if (m.turn == 0) {
+    if (m.turn == Side::player) {
         m.playerX = court::serverLeft, m.playerY = court::serverTop;
         m.computerX = court::receiverLeft, m.computerY = court::receiverTop;
     } else {

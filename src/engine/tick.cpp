@@ -69,7 +69,7 @@ bool Game::rallyEnded() {
     const bool towardWall = m.xDirection == 1;
     if (m.ballY < court::screenLine) {
         m.hitText = p.translate("Announcer", "Hit Screen - ");
-        if (!towardWall) m.turn = m.turn == 0 ? 1 : 0;  // the thrower answers for it
+        if (!towardWall) m.turn = other(m.turn);  // the thrower answers for it
     } else if (m.ballY > court::woodLine) {
         m.hitText = towardWall ? p.translate("Announcer", "Hit Wood - ") : p.translate("Announcer", "Carom Scores - ");
     } else {
@@ -84,18 +84,18 @@ void Game::frontAndBackRules() {
         if (m.ballY > court::padBottom || m.ballY < court::padTop) {
             m.hitText = p.translate("Announcer", "Hit Pad - ");
             awardPoint();
-            m.turn = m.turn == 0 ? 1 : 0;
+            m.turn = other(m.turn);
         }
         // Without a pad hit the side that must catch is now on turn; with one
         // the two passes cancel and the point's winner serves.
-        m.turn = m.turn == 0 ? 1 : 0;
+        m.turn = other(m.turn);
     }
     if (m.xDirection == -1) {
-        if (m.ballX < m.playerX && m.turn == 0) {
+        if (m.ballX < m.playerX && m.turn == Side::player) {
             m.hitText = p.translate("Announcer", "Missed Ball --- ");
             awardPoint();
         }
-        if (m.ballX < m.computerX && m.turn == 1) {
+        if (m.ballX < m.computerX && m.turn == Side::computer) {
             m.hitText = p.translate("Announcer", "Missed Ball --- ");
             awardPoint();
         }
@@ -104,16 +104,15 @@ void Game::frontAndBackRules() {
 
 // The point goes against the side on turn; its winner serves the next one.
 void Game::awardPoint() {
-    const bool computerWins = m.turn == 0;
+    const Side loser = m.turn;
+    const bool computerWins = loser == Side::player;
     int& points = computerWins ? m.computerPoints : m.playerPoints;
     ++points;
-    m.pointCue = computerWins ? "point2.wav" : "point1.wav";
     m.scoreCue = " " + std::to_string(points);
-    endOfPointCalls();  // the match's last point ends the program in here
+    endOfPointCalls(computerWins ? "point2.wav" : "point1.wav");  // the match's last point ends the program in here
     const std::string result = computerWins ? p.translate("Announcer", "Point for Computer")
                                             : p.translate("Announcer", "Point for Player 1");
-    m.message = announcerText(m.hitText + result + "\r\n" + m.boardText);
-    announce();
-    m.turn = computerWins ? 1 : 0;
+    announce(announcerText(m.hitText + result + "\r\n" + m.boardText));
+    m.turn = other(loser);
     startPoint();
 }

@@ -1,4 +1,5 @@
 #include "engine/game.h"
+#include "engine/waits.h"
 
 // The game's one wait. pauseEnd and pauseNow are match state, so a pause that
 // starts inside another replaces the end time, and the outer one then ends
@@ -11,7 +12,7 @@ void Game::timedPause() {
     }
     w.setVisible(Control::playerCatchPose, false);
     w.setVisible(Control::computerCatchPose, false);
-    m.pauseFifths = 1;
+    m.pauseFifths = waits::catchPause;
 }
 
 void Game::pause(double fifths) {

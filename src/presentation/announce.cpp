@@ -1,14 +1,15 @@
 #include "engine/game.h"
+#include "engine/waits.h"
 
 std::string Game::announcerText(const std::string& lines) {
     return p.translate("Window", "Announcer Says:") + "\r\n\r\n" + lines;
 }
 
 // Eight seconds, talking or not; keys and clicks still run meanwhile.
-void Game::announce() {
+void Game::announce(const std::string& text) {
     w.setVisible(Control::announcerBox, true);
-    w.setText(Control::announcerBox, m.message);
-    pause(40);
+    w.setText(Control::announcerBox, text);
+    pause(waits::announcement);
     w.setVisible(Control::announcerBox, false);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/game.h"
+#include "engine/waits.h"
 
 namespace {
 
@@ -13,24 +14,25 @@ std::string scoreCueName(const std::string& points) {
 
 // Everything said and shown between a point and its announcement. While it
 // runs, turn still names the side that lost the point.
-void Game::endOfPointCalls() {
+void Game::endOfPointCalls(const std::string& pointCue) {
     m.scoreCue = scoreCueName(m.scoreCue);
-    if (m.talking && m.playerPoints < 21 && m.computerPoints < 21) {
-        playCue(m.pointCue);
-        pause(3);
+    const bool playerWon = m.playerPoints >= winningPoints, computerWon = m.computerPoints >= winningPoints;
+    if (m.talking && !playerWon && !computerWon) {
+        playCue(pointCue);
+        pause(waits::cueGap);
     }
-    if (m.playerPoints > 20 || m.computerPoints > 20) {
+    if (playerWon || computerWon) {
         if (m.talking) {
             playCue("ptgame.wav");
-            pause(10);
+            pause(waits::gamePointCue);
         }
         // The final score shows while the winner is announced. With talking
         // off the window stays where it is, as the match's end always left it.
         showScores();
         if (m.talking) w.showAndActivate();
     }
-    if (m.playerPoints > 20) announceWinner("1.wav", p.translate("Announcer", "Winner - Player 1"));
-    if (m.computerPoints > 20) announceWinner("2.wav", p.translate("Announcer", "Winner - Computer"));
+    if (playerWon) announceWinner("1.wav", p.translate("Announcer", "Winner - Player 1"));
+    if (computerWon) announceWinner("2.wav", p.translate("Announcer", "Winner - Computer"));
     callNewScore();
     updateScoreboard();
 }
@@ -39,26 +41,28 @@ void Game::endOfPointCalls() {
 void Game::announceWinner(const std::string& sideCue, const std::string& winner) {
     if (m.talking) {
         playCue(sideCue);
-        pause(3);
+        pause(waits::cueGap);
         playCue("endmusic.wav");  // it may play on after the game has gone
     }
-    m.message = announcerText(m.hitText + winner);
-    announce();
+    announce(announcerText(m.hitText + winner));
     saveAndQuit();
 }
 
 // "Game continues" when the side standing at 20 has just lost the point, then
 // the scorer's new number.
 void Game::callNewScore() {
-    const bool playerAt20Lost = m.turn == 0 && m.playerPoints == 20 && m.computerPoints < 21;
-    const bool computerAt20Lost = m.turn == 1 && m.playerPoints < 21 && m.computerPoints == 20;
-    if ((playerAt20Lost || computerAt20Lost) && m.talking) {
-        pause(3);
+    constexpr int gamePoint = winningPoints - 1;
+    const bool playerAtGamePointLost =
+        m.turn == Side::player && m.playerPoints == gamePoint && m.computerPoints < winningPoints;
+    const bool computerAtGamePointLost =
+        m.turn == Side::computer && m.playerPoints < winningPoints && m.computerPoints == gamePoint;
+    if ((playerAtGamePointLost || computerAtGamePointLost) && m.talking) {
+        pause(waits::cueGap);
         playCue("continue.wav");
-        pause(6);
+        pause(waits::gameContinues);
     }
     if (m.talking) {
         playCue(m.scoreCue);
-        pause(3);
+        pause(waits::cueGap);
     }
 }

@@ -1,4 +1,5 @@
 #include "engine/game.h"
+#include "engine/waits.h"
 
 namespace {
 
@@ -22,13 +23,14 @@ void Game::updateScoreboard() {
     showScores();
     w.showAndActivate();
     m.boardText.clear();
-    if (m.talking) pause(12);
-    if (m.playerPoints == 20 && m.computerPoints == 20) {
+    if (m.talking) pause(waits::scoreboard);
+    constexpr int gamePoint = winningPoints - 1;
+    if (m.playerPoints == gamePoint && m.computerPoints == gamePoint) {
         m.boardText = p.translate("Announcer", "THIS WILL BE PARTIDO GAME POINT");
         playCue("possible.wav");
-    } else if (m.playerPoints == 20) {
+    } else if (m.playerPoints == gamePoint) {
         gamePointCall(p.translate("Announcer", "NOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"), "1.wav");
-    } else if (m.computerPoints == 20) {
+    } else if (m.computerPoints == gamePoint) {
         gamePointCall(p.translate("Announcer", "NOW IT'S POSSIBLE GAME\r\nPOINT FOR COMPUTER"), "2.wav");
     }
 }
@@ -38,7 +40,7 @@ void Game::gamePointCall(const std::string& call, const std::string& sideCue) {
     m.boardText = call;
     if (m.talking) {
         playCue("possible.wav");
-        pause(10);
+        pause(waits::gamePointCue);
         playCue(sideCue);
     }
 }

@@ -165,7 +165,7 @@ TEST(Quit, FromInsideTheAnnouncersWaitEndsEverything) {
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_NEAR(rig.platform.elapsed() - start, 3, 1e-9);
     EXPECT_TRUE(rig.window.isVisible(Control::announcerBox));
-    EXPECT_EQ(rig.m.turn, 0);      // awardPoint never got past announce
+    EXPECT_EQ(rig.m.turn, Side::player);      // awardPoint never got past announce
     EXPECT_EQ(rig.m.ballX, 8000);  // nor to the next point's set-up
     EXPECT_EQ(rig.settingsFile(), "N,150,10,100,N\r\n");
 }
@@ -181,11 +181,11 @@ TEST(Quit, DeclinedDuringAWaitRunsOneNestedTick) {
         rig.platform.answers = {"n"};
         rig.press(Key::end);
     });
-    rig.platform.at(2, [&] { depthInside = rig.game.tickDepth; });
+    rig.platform.at(2, [&] { depthInside = rig.tickDepth(); });
     rig.putBallInTheWood();
     rig.game.tick();
     EXPECT_EQ(depthInside, 2);
-    EXPECT_EQ(rig.game.tickDepth, 0);
+    EXPECT_EQ(rig.tickDepth(), 0);
     EXPECT_EQ(rig.m.computerPoints + rig.m.playerPoints, 2);
     EXPECT_NEAR(rig.platform.elapsed(), 9, 1e-9);
 }
@@ -217,9 +217,9 @@ TEST(Quit, AReadOnlyFolderStillEndsTheProgram) {
     GameRig rig;
     rig.load();
     rig.platform.folderWritable = false;
-    testing::internal::CaptureStderr();
     EXPECT_THROW(rig.game.windowClosed(), ProgramEnded);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("settings were not saved"), std::string::npos);
+    EXPECT_EQ(rig.platform.reports, std::vector<std::string>{"fronton: the settings were not saved: cannot write the file "
+                                                             "\"settings\" in the game folder"});
 }
 
 TEST(SideButtons, InstructionsShowAndHideThePictureAndNothingElse) {

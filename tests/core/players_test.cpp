@@ -52,7 +52,7 @@ TEST(ArrowKeys, InTimeoutMovePlayer1OnlyWhenPlayResumes) {
 void setUpCatch(GameRig& rig) {
     rig.loadQuietAndResume();
     auto& m = rig.m;
-    m.turn = 0, m.playerX = 5000, m.playerY = 9000, m.computerX = 9000, m.computerY = 7100;
+    m.turn = Side::player, m.playerX = 5000, m.playerY = 9000, m.computerX = 9000, m.computerY = 7100;
     m.ballX = 5200, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 100, m.ySpeed = 0;
 }
 
@@ -78,7 +78,7 @@ TEST(Catch, SwingDecidesTheThrowsDirectionAndChanceItsHeight) {
         EXPECT_EQ(rig.m.yDirection, yDirection) << keys.size();
         EXPECT_EQ(rig.m.ySpeed, ySpeed) << chance;
         EXPECT_EQ(rig.m.ballX, 5200);  // caught at 5100, thrown one ball step on
-        EXPECT_EQ(rig.m.turn, 0);      // the catcher stays on turn
+        EXPECT_EQ(rig.m.turn, Side::player);      // the catcher stays on turn
     }
 }
 
@@ -109,32 +109,32 @@ TEST(Catch, ThePoseCoversThePlayerDuringThePause) {
 TEST(Catch, WindowIsStrictAndOnlyForTheSideOnTurn) {
     struct WindowCase {
         double dx, dy;
-        int turn;
+        Side turn;
         bool caught;
     };
-    for (const auto& c : {WindowCase{149, 0, 0, true}, WindowCase{150, 0, 0, false}, WindowCase{-149, 0, 0, true},
-                          WindowCase{-150, 0, 0, false}, WindowCase{0, 474, 0, true}, WindowCase{0, 475, 0, false},
-                          WindowCase{0, -475, 0, false}, WindowCase{0, 0, 1, false}}) {
+    for (const auto& c : {WindowCase{149, 0, Side::player, true}, WindowCase{150, 0, Side::player, false}, WindowCase{-149, 0, Side::player, true},
+                          WindowCase{-150, 0, Side::player, false}, WindowCase{0, 474, Side::player, true}, WindowCase{0, 475, Side::player, false},
+                          WindowCase{0, -475, Side::player, false}, WindowCase{0, 0, Side::computer, false}}) {
         GameRig rig;
         setUpCatch(rig);
         rig.m.ballX = 5000 + c.dx + 100, rig.m.ballY = 9000 + c.dy, rig.m.turn = c.turn;
         rig.game.tick();
-        EXPECT_EQ(catches(rig) > 0, c.caught) << c.dx << "," << c.dy << " turn " << c.turn;
+        EXPECT_EQ(catches(rig) > 0, c.caught) << c.dx << "," << c.dy << (c.turn == Side::player ? " player on turn" : " computer on turn");
     }
 }
 
 TEST(Catch, TheComputerCatchesOnlyOnItsTurn) {
-    for (const int turn : {1, 0}) {
+    for (const Side turn : {Side::computer, Side::player}) {
         GameRig rig;
         setUpCatch(rig);
         rig.m.turn = turn, rig.m.playerX = 5000, rig.m.playerY = 7100;
         rig.m.computerX = 5000, rig.m.computerY = 9000;
         rig.platform.randoms = {0.99, 0.7};  // the throw's height step 15, then down
         rig.game.tick();
-        EXPECT_EQ(rig.window.at(Control::computerCatchPose).moves, turn == 1 ? 1 : 0);
+        EXPECT_EQ(rig.window.at(Control::computerCatchPose).moves, turn == Side::computer ? 1 : 0);
         EXPECT_EQ(catches(rig), 0);
-        EXPECT_EQ(rig.m.xDirection, turn == 1 ? 1 : -1);
-        if (turn == 1) {
+        EXPECT_EQ(rig.m.xDirection, turn == Side::computer ? 1 : -1);
+        if (turn == Side::computer) {
             EXPECT_EQ(rig.m.ySpeed, 15);
             EXPECT_EQ(rig.m.yDirection, 1);
         }
@@ -163,7 +163,7 @@ TEST(Autoplay, StepsTowardTheBallButNoFurtherRightThan6000) {
         GameRig rig;
         rig.load("N,150,10,100,Y\r\n");
         rig.game.toggleTimeout();
-        rig.m.turn = 1, rig.m.playerX = playerX, rig.m.playerY = 9000;
+        rig.m.turn = Side::computer, rig.m.playerX = playerX, rig.m.playerY = 9000;
         rig.m.ballX = 9000, rig.m.ballY = 9000, rig.m.ballSpeed = 0, rig.m.ySpeed = 0, rig.m.xDirection = 1;
         rig.platform.randoms = {0.99, 0.5};  // a step of 15, then the swing draw
         rig.game.tick();
@@ -177,7 +177,7 @@ TEST(Autoplay, ChasesTheBallOnBothAxesWithAFreshStepEach) {
     GameRig rig;
     rig.load("N,150,10,100,Y\r\n");
     rig.game.toggleTimeout();
-    rig.m.turn = 1, rig.m.playerX = 3000, rig.m.playerY = 9000;
+    rig.m.turn = Side::computer, rig.m.playerX = 3000, rig.m.playerY = 9000;
     rig.m.ballX = 1000, rig.m.ballY = 8000, rig.m.ballSpeed = 0, rig.m.ySpeed = 0, rig.m.xDirection = 1;
     rig.platform.randoms = {0.0, 0.99, 0.1};  // steps of 1 and 15, then a swing up
     rig.game.tick();
@@ -189,7 +189,7 @@ TEST(Autoplay, ChasesTheBallOnBothAxesWithAFreshStepEach) {
 TEST(ComputerPlayer, ChasesByItsSpeedOnEachAxisWithinItsArea) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.m.turn = 0, rig.m.playerX = 0, rig.m.playerY = 7100;
+    rig.m.turn = Side::player, rig.m.playerX = 0, rig.m.playerY = 7100;
     rig.m.computerX = 11495, rig.m.computerY = 7105, rig.m.computerSpeed = 10;
     rig.m.ballX = 13000, rig.m.ballY = 6500, rig.m.ballSpeed = 0, rig.m.ySpeed = 0, rig.m.xDirection = 1;
     rig.game.tick();

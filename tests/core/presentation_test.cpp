@@ -14,7 +14,7 @@ struct PointCase {
     const char* name;
     bool talking;
     int playerPoints, computerPoints;
-    int loser;  // the side on turn when the ball hits the wood
+    Side loser;  // the side on turn when the ball hits the wood
     std::vector<Cue> cues;  // seconds after the rally's end
     double seconds;         // until the next point is set up
     std::string announcement;
@@ -52,14 +52,14 @@ TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
 INSTANTIATE_TEST_SUITE_P(
     Points, PointTimeline,
     testing::Values(
-        PointCase{"Ordinary", true, 0, 0, 0, {{0, "point2.wav"}, {0.6, "01a.wav"}}, 11.6,
+        PointCase{"Ordinary", true, 0, 0, Side::player, {{0, "point2.wav"}, {0.6, "01a.wav"}}, 11.6,
                   says + "Point for Computer\r\n"},
-        PointCase{"TalkOffOnlyTheBox", false, 3, 8, 1, {}, 8, says + "Point for Player 1\r\n"},
+        PointCase{"TalkOffOnlyTheBox", false, 3, 8, Side::computer, {}, 8, says + "Point for Player 1\r\n"},
         PointCase{"Player1At20Loses",
                   true,
                   20,
                   15,
-                  0,
+                  Side::player,
                   {{0, "point2.wav"}, {1.2, "continue.wav"}, {2.4, "16a.wav"}, {5.4, "possible.wav"}, {7.4, "1.wav"}},
                   15.4,
                   says + "Point for Computer\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"},
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   20,
                   19,
-                  0,
+                  Side::player,
                   {{0, "point2.wav"}, {1.2, "continue.wav"}, {2.4, "20a.wav"}, {5.4, "possible.wav"}},
                   13.4,
                   says + "Point for Computer\r\nTHIS WILL BE PARTIDO GAME POINT"},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   19,
                   20,
-                  1,
+                  Side::computer,
                   {{0, "point1.wav"}, {1.2, "continue.wav"}, {2.4, "20a.wav"}, {5.4, "possible.wav"}},
                   13.4,
                   says + "Point for Player 1\r\nTHIS WILL BE PARTIDO GAME POINT"},
@@ -83,11 +83,11 @@ INSTANTIATE_TEST_SUITE_P(
                   true,
                   5,
                   19,
-                  0,
+                  Side::player,
                   {{0, "point2.wav"}, {0.6, "20a.wav"}, {3.6, "possible.wav"}, {5.6, "2.wav"}},
                   13.6,
                   says + "Point for Computer\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR COMPUTER"},
-        PointCase{"CallTextWithTalkOff", false, 19, 4, 1, {}, 8,
+        PointCase{"CallTextWithTalkOff", false, 19, 4, Side::computer, {}, 8,
                   says + "Point for Player 1\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"}),
     CaseName{});
 
@@ -96,7 +96,7 @@ TEST(Scoreboard, ShowsBothScoresAsTwoDigits) {
     rig.loadQuietAndResume();
     for (const auto& [playerPoints, computerPoints, text1, text2] :
          {std::tuple{0, 0, "01", "00"}, std::tuple{8, 9, "09", "09"}, std::tuple{9, 11, "10", "11"}}) {
-        rig.m.playerPoints = playerPoints, rig.m.computerPoints = computerPoints, rig.m.turn = 1;
+        rig.m.playerPoints = playerPoints, rig.m.computerPoints = computerPoints, rig.m.turn = Side::computer;
         rig.putBallInTheWood();
         rig.game.tick();
         EXPECT_EQ(rig.window.text(Control::playerScoreBox), text1);
@@ -107,7 +107,7 @@ TEST(Scoreboard, ShowsBothScoresAsTwoDigits) {
 struct WinCase {
     const char* name;
     bool talking;
-    int loser;
+    Side loser;
     std::vector<Cue> cues;
     double seconds;  // until the program ends
     const char* playerScore;
@@ -157,14 +157,14 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Winners, MatchEnd,
-    testing::Values(WinCase{"Player1TalkOn", true, 1, {{0, "ptgame.wav"}, {2, "1.wav"}, {2.6, "endmusic.wav"}}, 10.6,
+    testing::Values(WinCase{"Player1TalkOn", true, Side::computer, {{0, "ptgame.wav"}, {2, "1.wav"}, {2.6, "endmusic.wav"}}, 10.6,
                             "21", "20", "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"},
-                    WinCase{"ComputerTalkOn", true, 0, {{0, "ptgame.wav"}, {2, "2.wav"}, {2.6, "endmusic.wav"}}, 10.6,
+                    WinCase{"ComputerTalkOn", true, Side::player, {{0, "ptgame.wav"}, {2, "2.wav"}, {2.6, "endmusic.wav"}}, 10.6,
                             "20", "21", "Announcer Says:\r\n\r\nHit Wood - Winner - Computer"},
                     // Without talk only the cues and their waits are left out.
-                    WinCase{"Player1TalkOff", false, 1, {}, 8, "21", "20",
+                    WinCase{"Player1TalkOff", false, Side::computer, {}, 8, "21", "20",
                             "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"},
-                    WinCase{"ComputerTalkOff", false, 0, {}, 8, "20", "21",
+                    WinCase{"ComputerTalkOff", false, Side::player, {}, 8, "20", "21",
                             "Announcer Says:\r\n\r\nHit Wood - Winner - Computer"}),
     CaseName{});
 

@@ -28,7 +28,7 @@ TEST(StartUp, LeavesTheFirstPointSetUpAndTheGameInTimeout) {
     EXPECT_EQ(m.playerY, 10500);
     EXPECT_EQ(m.computerX, 2000);
     EXPECT_EQ(m.computerY, 9000);
-    EXPECT_EQ(m.turn, 0);
+    EXPECT_EQ(m.turn, Side::player);
     EXPECT_EQ(m.playerPoints, 0);
     EXPECT_EQ(m.computerPoints, 0);
     EXPECT_EQ(m.hitText, "");
@@ -141,7 +141,6 @@ TEST_P(FlagRule, IsOnOnlyForExactlyYOrLowerCaseY) {
     rig.game.toggleTimeout();
     EXPECT_EQ(rig.m.autoplay, GetParam().second);
     EXPECT_EQ(rig.m.talking, GetParam().second);
-    EXPECT_EQ(rig.m.talkingText, GetParam().first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FlagRule,
@@ -213,15 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StartupSettings, ReadOnlyFolderStillStartsWithTheDefaults) {
     GameRig rig;
     rig.platform.folderWritable = false;
-    testing::internal::CaptureStderr();
     rig.load("Y,fast,10,100,N\r\n");
-    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(rig.window.text(Control::playerSpeedBox), "150");
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
     EXPECT_EQ(rig.settingsFile(), "Y,fast,10,100,N\r\n");
-    EXPECT_EQ(said,
-              "fronton: the settings cannot be saved: cannot write the file \"settings\" in the game folder;"
-              " playing with the default settings\n");
+    EXPECT_EQ(rig.platform.reports,
+              std::vector<std::string>{"fronton: the settings cannot be saved: cannot write the file \"settings\" in "
+                                       "the game folder; playing with the default settings"});
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void requireInTimeout(const GameRig& rig) {
     require(rig.window.text(Control::timeoutLabel) == "(ESC) Resume", "start-up did not end in timeout");
     require(!rig.window.timerEnabled(), "the tick timer runs after start-up");
     require(rig.m.started == 0 && rig.platform.cues.empty(), "start-up played or resumed");
-    require(rig.game.tickDepth == 0 && rig.window.at(Control::ball).moves == 0, "a tick ran during start-up");
+    require(rig.tickDepth() == 0 && rig.window.at(Control::ball).moves == 0, "a tick ran during start-up");
     require(rig.m.talking == isYes(rig.window.text(Control::talkingBox)), "talk does not follow its box");
     require(rig.m.autoplay == isYes(rig.window.text(Control::autoplayBox)), "autoplay does not follow its box");
 }

@@ -104,7 +104,7 @@ void SoakMatch::checkBetweenTicks() {
     const auto& window = rig_.window;
     const auto& m = rig_.m;
     require(rig_.platform.elapsed() < matchTimeLimit, "the match is still going after four virtual hours");
-    require(rig_.game.tickDepth == 0, "a tick is counted as running between ticks");
+    require(rig_.tickDepth() == 0, "a tick is counted as running between ticks");
     require(window.timerEnabled() == (window.text(Control::timeoutLabel) == captionRunning),
             "the timeout caption and the timer disagree between ticks");
     require(!window.isVisible(Control::playerCatchPose) && !window.isVisible(Control::computerCatchPose),
@@ -158,7 +158,7 @@ void SoakMatch::scheduleStorm() {
 void SoakMatch::stormEvent() {
     ++stats_.stormEvents;
     require(rig_.platform.elapsed() < matchTimeLimit, "the match is still going after four virtual hours");
-    const int depth = rig_.game.tickDepth;
+    const int depth = rig_.tickDepth();
     require(depth == ticksRunning_, "tick depth " + std::to_string(depth) + " where " +
                                         std::to_string(ticksRunning_) + " ticks were started");
     stats_.deepestTick = std::max(stats_.deepestTick, depth);
@@ -189,7 +189,7 @@ void SoakMatch::act() {
 // nothing; inside a wait outside any tick (the intro) it starts one.
 void SoakMatch::timerFires() {
     if (!rig_.window.timerEnabled()) return;
-    if (rig_.game.tickDepth == 0) {
+    if (rig_.tickDepth() == 0) {
         runTick([this] { rig_.game.timerExpired(); });
         return;
     }

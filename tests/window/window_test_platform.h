@@ -48,6 +48,7 @@ public:
         files[name] = bytes;
         return true;
     }
+    void report(const std::string& line) override { reports.push_back(line); }
     [[noreturn]] void endProgram() override {
         if (onEnd) onEnd();
         throw ProgramEnded();
@@ -56,6 +57,7 @@ public:
     double now = 1000;
     std::vector<std::string> cues;
     std::vector<std::string> addresses;
+    std::vector<std::string> reports;
     std::map<std::string, std::string> files{{"settings", "Y,150,10,100,N\r\n"}};
     Prompt onPrompt;
     std::function<void()> onEnd;

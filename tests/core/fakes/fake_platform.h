@@ -35,6 +35,7 @@ public:
     std::string prompt(const std::string& message, const std::string& title, const std::string& answer) override;
     std::optional<std::string> readFile(const std::string& name) override;
     bool writeFile(const std::string& name, const std::string& bytes) override;
+    void report(const std::string& line) override { reports.push_back(line); }
     [[noreturn]] void endProgram() override { throw ProgramEnded{}; }
 
     // Runs `event` when the clock reaches `seconds` after the start, inside
@@ -57,6 +58,7 @@ public:
     bool folderWritable = true;
     std::vector<Cue> cues;
     std::vector<std::string> addresses;
+    std::vector<std::string> reports;  // lines said on stderr
     int beeps = 0;
     int pumps = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/game.h"
 #include "fake_platform.h"
+#include "game_access.h"
 #include "fake_window.h"
 
 // The real game on the fake window and platform, driven tick by tick on the
@@ -12,7 +13,7 @@ struct GameRig {
     FakeWindow window;
     FakePlatform platform;
     Game game{window, platform};
-    MatchState& m = game.m;
+    MatchState& m = GameAccess::state(game);
 
     // Starts the game with this settings file (none when nullopt).
     void load(const std::optional<std::string>& settings = "Y,150,10,100,N\r\n");
@@ -26,5 +27,6 @@ struct GameRig {
     // next tick awards "Hit Wood" against the side on turn.
     void putBallInTheWood();
     void press(Key key) { game.keyDown(key); }
+    int tickDepth() const { return GameAccess::tickDepth(game); }
     std::string settingsFile() { return platform.files["settings"]; }
 };

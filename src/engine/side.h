@@ -1,0 +1,7 @@
+#pragma once
+
+// The two sides of the match: player 1 and the computer.
+enum class Side { player, computer };
+
+// The side facing `side`.
+constexpr Side other(Side side) { return side == Side::player ? Side::computer : Side::player; }
