@@ -25,6 +25,7 @@
 #include "tick_log.h"
 #include "tick_timer_watch.h"
 #include "timed_window.h"
+#include "game_access.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ int main(int argc, char** argv) {
 
     // A ball below the wood line ends the rally at the next tick, whichever
     // way it flies, and the announcer's wait follows.
-    game.m.ballY = court::woodLine + 1000;
+    GameAccess::state(game).ballY = court::woodLine + 1000;
     runEventLoopFor(announcerSpan);
     figures.runningSeconds = Seconds(std::chrono::steady_clock::now() - playStart).count();
     log.setRecording(false);

@@ -9,6 +9,7 @@
 #include "app/translations.h"
 #include "engine/game.h"
 #include "window_test_platform.h"
+#include "game_access.h"
 
 // The game speaks the desktop's language: ctest runs these once more for each
 // of English, Spanish and French in LANG, and once in the machine's own.
@@ -69,10 +70,10 @@ TEST_F(DesktopLanguage, LabelsAndTheTimeoutCaptionsSpeakIt) {
 
 // A point played through: the ball, thrown by player 1, hits the wood.
 TEST_F(DesktopLanguage, TheAnnouncerBoxSpeaksIt) {
-    game.m.started = true;  // no intro
+    GameAccess::state(game).started = true;  // no intro
     game.toggleTimeout();
-    auto& m = game.m;
-    m.turn = 0, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    auto& m = GameAccess::state(game);
+    m.turn = Side::player, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
     game.tick();
     EXPECT_EQ(window.text(Control::announcerBox), expected.woodPointForComputer);
     EXPECT_EQ(m.computerPoints, 1);

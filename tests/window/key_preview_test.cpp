@@ -9,6 +9,7 @@
 #include "app/game_key.h"
 #include "app/qt_platform.h"
 #include "started_window.h"
+#include "game_access.h"
 
 namespace {
 
@@ -41,29 +42,29 @@ TEST_F(KeyPreview, EveryKeyDownReachesTheGameOnceWhateverHasTheFocus) {
     for (Control focused : {Control::playerSprite, Control::playerSpeedBox, Control::autoplayBox, Control::donateButton, Control::playerScoreBox}) {
         SCOPED_TRACE(std::string(layout::entry(focused).name));
         focus(focused);
-        const double before = game.m.playerX;
+        const double before = GameAccess::state(game).playerX;
         QTest::keyClick(native(), Qt::Key_Left);
-        EXPECT_EQ(game.m.playerX, before - 150);
+        EXPECT_EQ(GameAccess::state(game).playerX, before - 150);
     }
 }
 
 TEST_F(KeyPreview, AutoRepeatedKeyDownsCountEach) {
     focus(Control::playerSpeedBox);
-    const double before = game.m.playerY;
+    const double before = GameAccess::state(game).playerY;
     press(Qt::Key_Up);
     press(Qt::Key_Up, true);
     press(Qt::Key_Up, true);
-    EXPECT_EQ(game.m.playerY, before - 3 * 150);
+    EXPECT_EQ(GameAccess::state(game).playerY, before - 3 * 150);
 }
 
 TEST_F(KeyPreview, TheFocusedBoxStillGetsWhatIsTyped) {
     focus(Control::playerSpeedBox);
-    game.m.throwUp = true;
+    GameAccess::state(game).throwUp = true;
     QTest::keyClick(native(), '7');
     EXPECT_EQ(window.text(Control::playerSpeedBox), "1507");
-    EXPECT_FALSE(game.m.throwUp);
+    EXPECT_FALSE(GameAccess::state(game).throwUp);
     QTest::keyClick(native(), Qt::Key_Space);
-    EXPECT_TRUE(game.m.throwUp);
+    EXPECT_TRUE(GameAccess::state(game).throwUp);
     EXPECT_EQ(window.text(Control::playerSpeedBox), "1507 ");
 }
 
@@ -96,11 +97,11 @@ TEST_F(KeyPreview, KeysTypedInTheQuitPromptStayThere) {
     });
     typist.start(10);
 
-    const double before = game.m.playerX;
+    const double before = GameAccess::state(game).playerX;
     QTest::keyClick(native(), Qt::Key_End);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers.front(), "Yn");
-    EXPECT_EQ(game.m.playerX, before);
+    EXPECT_EQ(GameAccess::state(game).playerX, before);
 }
 
 }  // namespace
