@@ -11,6 +11,7 @@
 #include "accessible_events.h"
 #include "app/game_window.h"
 #include "engine/game.h"
+#include "game_access.h"
 #include "window_test_platform.h"
 
 // The window as a screen reader follows it, through Qt's accessibility
@@ -23,7 +24,7 @@ protected:
         window.attach(game);
         game.startUp();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        game.m.started = true;  // no intro
+        GameAccess::state(game).started = true;  // no intro
         AccessibleEvents::heard().clear();
     }
 
@@ -118,8 +119,8 @@ TEST_F(ScreenReader, PaintedItemsStandWhereTheyArePainted) {
 // computer's score is heard as it changes, player 1's unchanged one is not.
 TEST_F(ScreenReader, TheAnnouncerAndTheScoreAreHeard) {
     game.toggleTimeout();
-    auto& m = game.m;
-    m.turn = 0, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    auto& m = GameAccess::state(game);
+    m.turn = Side::player, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
     game.tick();
 
     const auto announcer = std::ranges::find_if(AccessibleEvents::heard(), [](const AccessibleEvents::Heard& event) {
