@@ -2,17 +2,22 @@
 # The launcher starts the game in its game folder, with the cue pack of the
 # desktop's language filled in there, and passes the player's arguments on
 # untouched. A stand-in game writes
-# down where it was started and with what.
-#   launcher_test.sh FRONTON-LAUNCH
+# down where it was started and with what, and the language the real game
+# speaks there; it asks the real game what the launcher asks it.
+#   launcher_test.sh FRONTON-LAUNCH FRONTON DESKTOP-LANGUAGES-TABLE
 set -euo pipefail
 launcher=$(readlink -f "$1")
+real_game=$(readlink -f "$2")
+table=$3
 maker=$(dirname "$launcher")/../tools/cues/make-cue-pack
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cat >"$work/game" <<'GAME'
+cat >"$work/game" <<GAME
 #!/bin/sh
-{ pwd; printf '%s\n' "$@"; } >"$GAME_LOG"
+[ "\$1" = --print-language ] && exec "$real_game" "\$@"
+{ pwd; printf '%s\\n' "\$@"; } >"\$GAME_LOG"
+"$real_game" --print-language >"\$GAME_LOG.language"
 GAME
 chmod +x "$work/game"
 export GAME_LOG=$work/game.log FRONTON_BIN=$work/game
@@ -79,8 +84,8 @@ speaks en LANG=en_GB.UTF-8
 [ ! -s "$work/stderr" ] || fail "the English pack was made again: $(cat "$work/stderr")"
 speaks es LC_MESSAGES=es_MX.UTF-8
 speaks en LANG=C LANGUAGE=es # the C locale speaks English, as in the game
-speaks es LANG=de_DE.UTF-8 LANGUAGE=de:es:fr
-speaks en LANG=de_DE.UTF-8
+speaks es LANG=nl_NL.UTF-8 LANGUAGE=nl:es:fr
+speaks en LANG=nl_NL.UTF-8
 [ ! -s "$work/stderr" ] || fail "a pack was made again: $(cat "$work/stderr")"
 
 echo "no voice: the game starts all the same, silent"
@@ -119,7 +124,7 @@ own=
 installed_speaks() {
     local language=$1 cue
     shift
-    env XDG_DATA_HOME=$work/installed "$@" "$prefix/bin/fronton" 2>"$work/stderr"
+    env "$@" XDG_DATA_HOME=$work/installed "$prefix/bin/fronton" 2>"$work/stderr"
     game_ran_in "$folder"
     for cue in $("$maker" --names); do
         [ "$cue" = "$own" ] || cmp -s "$prefix/share/fronton/cues/$language/$cue" "$folder/$cue" \
@@ -138,9 +143,31 @@ rm "$folder/endmusic.wav"
 installed_speaks es LANG=es_ES.UTF-8
 installed_speaks fr LANGUAGE=fr LANG=fr_FR.UTF-8
 
+echo "every desktop of the table: the announcer speaks the window's language, or English where it has no voice for it"
+voiced=$'\n'$("$maker" --languages)$'\n'
+while IFS='|' read -r -a cells; do
+    cells=("${cells[@]// /}")
+    [[ ${#cells[@]} -eq 0 || ${cells[0]} == \#* ]] && continue
+    desktop=()
+    for variable in LANGUAGE LC_ALL LC_MESSAGES LANG; do
+        value=${cells[0]}
+        cells=("${cells[@]:1}")
+        if [ "$value" = - ]; then desktop+=(-u "$variable"); else desktop+=("$variable=$value"); fi
+    done
+    speaks=${cells[0]} voice=${cells[0]}
+    [[ $voiced == *$'\n'"$speaks"$'\n'* ]] || voice=en
+    installed_speaks "$voice" "${desktop[@]}"
+    window=$(cat "$GAME_LOG.language")
+    [ "$window" = "$speaks" ] || fail "the window speaks $window, not $speaks (${desktop[*]})"
+    rm -f "$GAME_LOG.language"
+done <"$table"
+
 echo "--version asks the game alone, where it was started, and makes no folder"
 (cd "$work" && XDG_DATA_HOME=$work/asked "$launcher" --version)
 game_ran_in "$work" --version
 [ ! -e "$work/asked" ] || fail "--version made a game folder"
+said=$(XDG_DATA_HOME=$work/asked LANG=fr_FR.UTF-8 "$launcher" --print-language)
+[ "$said" = fr ] || fail "--print-language said '$said' in French"
+[ ! -e "$work/asked" ] || fail "--print-language made a game folder"
 
 ((failures == 0))

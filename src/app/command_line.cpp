@@ -29,9 +29,17 @@ void readCommandLine(int argc, char** argv) {
                                   QCoreApplication::translate("CommandLine", "Shows this help."));
     parser.addOption(help);
     parser.addVersionOption();
+    // For the launcher, which gives the announcer the window's language.
+    QCommandLineOption printLanguage(QStringLiteral("print-language"));
+    printLanguage.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(printLanguage);
     if (!parser.parse(QCoreApplication::arguments())) refuse(parser.errorText());
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    if (parser.isSet(printLanguage)) {
+        std::printf("%s\n", gameLanguage().c_str());
+        std::exit(0);
+    }
     if (!parser.positionalArguments().isEmpty())
         refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                    .arg(parser.positionalArguments().first()));

@@ -64,7 +64,7 @@ private:
 
     WindowEvents* events_;
     bool keyPreview_ = false;
-    QTimer tickTimer_;
+    QTimer tickTimer_{this};  // a child, where tests find it
     ScaledPicture court_{layout::Picture::court};
     std::array<QWidget*, controlCount> children_{};
     std::array<std::optional<PaintedItem>, controlCount> painted_{};

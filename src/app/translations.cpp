@@ -1,17 +1,42 @@
 #include "app/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <cstdlib>
+#include <vector>
+
+#include "app/desktop_language.h"
+
+namespace {
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The languages of the translation files built in: fronton_es.qm is "es".
+std::vector<std::string> translatedLanguages() {
+    std::vector<std::string> languages;
+    const QDir folder(QStringLiteral(":/i18n"));
+    for (const QString& file : folder.entryList({QStringLiteral("fronton_*.qm")}, QDir::Files))
+        languages.push_back(QFileInfo(file).completeBaseName().section(u'_', 1, -1).toStdString());
+    return languages;
+}
+}  // namespace
+
+std::string gameLanguage() {
+    const DesktopLocale desktop{environment("LANGUAGE"), environment("LC_ALL"), environment("LC_MESSAGES"),
+                                environment("LANG")};
+    return languageToSpeak(desktop, translatedLanguages());
+}
 
 Translations::Translations() {
-    // Qt reads the language from LANGUAGE, LC_ALL, LC_MESSAGES and LANG. As
-    // with gettext, the C locale means no translation, whatever LANGUAGE says.
-    const QLocale desktop;
-    if (desktop.language() == QLocale::C) return;
-    if (game_.load(desktop, QStringLiteral("fronton"), QStringLiteral("_"), QStringLiteral(":/i18n")))
-        QCoreApplication::installTranslator(&game_);
-    if (qt_.load(desktop, QStringLiteral("qtbase"), QStringLiteral("_"),
+    const QString language = QString::fromStdString(gameLanguage());
+    if (language == QStringLiteral("en")) return;
+    if (game_.load(QStringLiteral(":/i18n/fronton_") + language)) QCoreApplication::installTranslator(&game_);
+    if (qt_.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qt_);
 }

@@ -13,6 +13,7 @@
 
 // The game speaks the desktop's language: ctest runs these once more for each
 // of English, Spanish and French in LANG, and once in the machine's own.
+// language_choice_test.cpp has which language a desktop gets.
 namespace {
 
 struct ShownTexts {
@@ -33,10 +34,11 @@ const std::vector<ShownTexts> languages{
      "Quitter le jeu"},
 };
 
-// A language the game does not speak, like the C locale, gets English.
 const ShownTexts& inDesktopLanguage() {
+    const QLocale::Language spoken = QLocale(QString::fromStdString(gameLanguage())).language();
     for (const ShownTexts& texts : languages)
-        if (texts.language == QLocale().language()) return texts;
+        if (texts.language == spoken) return texts;
+    ADD_FAILURE() << "no texts for " << gameLanguage();
     return languages.front();
 }
 
