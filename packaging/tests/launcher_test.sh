@@ -122,7 +122,7 @@ done
 # player's own recording ($own, once there is one) aside, and says nothing.
 own=
 installed_speaks() {
-    local language=$1 cue
+    local language=$1 cue said
     shift
     env "$@" XDG_DATA_HOME=$work/installed "$prefix/bin/fronton" 2>"$work/stderr"
     game_ran_in "$folder"
@@ -133,7 +133,9 @@ installed_speaks() {
     [ -z "$own" ] || [ "$(cat "$folder/$own")" = "my own recording" ] || fail "the player's own cue was replaced ($*)"
     [ ! -e "$folder/cues" ] || fail "a pack was kept in the game folder ($*)"
     [ -z "$(find "$folder" -name '.cues.*')" ] || fail "scratch folder left in $folder"
-    [ ! -s "$work/stderr" ] || fail "the launcher said: $(cat "$work/stderr")"
+    # Bash's own word on a locale this machine has not generated is no word of the launcher's.
+    said=$(grep -v ': warning: setlocale: ' "$work/stderr" || true)
+    [ -z "$said" ] || fail "the launcher said: $said"
 }
 folder=$work/installed/fronton
 installed_speaks en
@@ -152,7 +154,8 @@ while IFS='|' read -r -a cells; do
     for variable in LANGUAGE LC_ALL LC_MESSAGES LANG; do
         value=${cells[0]}
         cells=("${cells[@]:1}")
-        if [ "$value" = - ]; then desktop+=(-u "$variable"); else desktop+=("$variable=$value"); fi
+        # env takes its -u options before any assignment.
+        if [ "$value" = - ]; then desktop=(-u "$variable" "${desktop[@]}"); else desktop+=("$variable=$value"); fi
     done
     speaks=${cells[0]} voice=${cells[0]}
     [[ $voiced == *$'\n'"$speaks"$'\n'* ]] || voice=en

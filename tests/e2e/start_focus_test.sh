@@ -9,7 +9,7 @@ trap '[ -z "$focus_holder" ] || kill "$focus_holder" 2>/dev/null; cleanup' EXIT
 
 display -title "holds the focus" -geometry 1280x1024+0+0 -size 1280x1024 xc:gray &
 focus_holder=$!
-holder_window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$focus_holder" | head -n 1)
+holder_window=$(timeout 30 xdotool search --sync --onlyvisible --name "^holds the focus$" | head -n 1)
 [ -n "$holder_window" ] || fail "the client that holds the focus showed no window"
 timeout 10 xdotool windowfocus --sync "$holder_window" || fail "the other client could not take the focus"
 

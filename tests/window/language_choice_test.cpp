@@ -76,11 +76,13 @@ private:
 
 // Texts of the window, the rules picture, the announcer box and the quit
 // prompt, as the translations installed at the moment give them.
-QStringList shownTexts() {
-    return {QCoreApplication::translate("Window", "Talking and Music Y/N:"),
-            QCoreApplication::translate("Rules", "Talking and Music Y/N    default Y"),
-            QCoreApplication::translate("Announcer", "Hit Wood - "),
-            QCoreApplication::translate("QuitPrompt", "Want to Quit Y/N")};
+std::string shownTexts() {
+    return QStringList{QCoreApplication::translate("Window", "Talking and Music Y/N:"),
+                       QCoreApplication::translate("Rules", "Talking and Music Y/N    default Y"),
+                       QCoreApplication::translate("Announcer", "Hit Wood - "),
+                       QCoreApplication::translate("QuitPrompt", "Want to Quit Y/N")}
+        .join(QStringLiteral(" | "))
+        .toStdString();
 }
 
 TEST(LanguageChoice, EveryDesktopGetsOneLanguageForTheGameAndItsWindow) {
@@ -88,7 +90,7 @@ TEST(LanguageChoice, EveryDesktopGetsOneLanguageForTheGameAndItsWindow) {
     ASSERT_FALSE(rows.empty()) << "no rows read from " << DESKTOP_LANGUAGES_TABLE;
     for (const Desktop& desktop : rows) {
         SCOPED_TRACE(desktop.line);
-        QStringList shown;
+        std::string shown;
         {
             const DesktopEnvironment environment(desktop);
             EXPECT_EQ(gameLanguage(), desktop.speaks);
