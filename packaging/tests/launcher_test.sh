@@ -124,7 +124,7 @@ own=
 installed_speaks() {
     local language=$1 cue said
     shift
-    env "$@" XDG_DATA_HOME=$work/installed "$prefix/bin/fronton" 2>"$work/stderr"
+    env "$@" "XDG_DATA_HOME=$work/installed" "$prefix/bin/fronton" 2>"$work/stderr"
     game_ran_in "$folder"
     for cue in $("$maker" --names); do
         [ "$cue" = "$own" ] || cmp -s "$prefix/share/fronton/cues/$language/$cue" "$folder/$cue" \
