@@ -185,9 +185,13 @@ PaintedItem& GameWindow::painted(Control c) { return *painted_[indexOf(c)]; }
 const PaintedItem& GameWindow::painted(Control c) const { return *painted_[indexOf(c)]; }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress && keyPreview_)
-        events_->keyDown(gameKey(static_cast<const QKeyEvent*>(event)->key()));
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress)
+        keyDown(gameKey(static_cast<const QKeyEvent*>(event)->key()));
     return false;
+}
+
+void GameWindow::keyDown(Key key) {
+    if (keyPreview_) events_->keyDown(key);
 }
 
 // One rectangle of the exposed region at a time: under a clip of several

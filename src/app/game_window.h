@@ -7,6 +7,7 @@
 
 #include "app/painted_item.h"
 #include "app/scaled_picture.h"
+#include "engine/key.h"
 #include "engine/window.h"
 
 class QPainter;
@@ -44,6 +45,9 @@ public:
     QRect pixelPlace(Control c) const;
     // The child window of a text box, button or picture box; null for painted items.
     QWidget* childWidget(Control c) const;
+    // A game key pressed on the keyboard or by other means (a pad): with key
+    // preview on it reaches the game.
+    void keyDown(Key key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "app/command_line.h"
 #include "app/game_window.h"
+#include "app/gamepad/gamepads.h"
 #include "app/qt_platform.h"
 #include "app/translations.h"
 #include "app/x11_frames.h"
@@ -24,5 +26,8 @@ int main(int argc, char** argv) {
     Game game(window, platform);
     window.attach(game);
     game.startUp();
+    // Looked for once the window is up: the first frame never waits for pads.
+    Gamepads pads(window);
+    QTimer::singleShot(0, &pads, &Gamepads::watch);
     return QApplication::exec();
 }

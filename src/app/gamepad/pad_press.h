@@ -1,0 +1,12 @@
+#pragma once
+
+class GameWindow;
+
+// What a pad can press: the four directions and the four buttons the game uses.
+enum class PadPress { left, up, right, down, a, b, start, back };
+
+// A press goes where the keyboard's would: to the quit prompt while it is
+// open (A is Enter, B and Start are Escape, the rest does nothing there), else
+// to the game as the key it stands for while its window is active. It never
+// reaches a text box, so a pad types nothing into the settings.
+void deliverPadPress(PadPress press, GameWindow& window);

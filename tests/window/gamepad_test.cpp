@@ -1,0 +1,273 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
+#include <memory>
+
+#include "app/gamepad/gamepads.h"
+#include "app/gamepad/joystick_devices.h"
+#include "app/qt_platform.h"
+#include "engine/court.h"
+#include "started_window.h"
+#include "virtual_pad.h"
+
+namespace {
+
+constexpr int waitLimit = 5000;  // milliseconds
+constexpr double step = 150;     // the player speed in the settings
+
+// The real window and game after start-up (in timeout), with pads listening.
+class Gamepad : public StartedWindow {
+protected:
+    void SetUp() override {
+        StartedWindow::SetUp();
+        ASSERT_TRUE(pads.listen());
+    }
+
+    VirtualPad& plugIn() {
+        auto& pad = *virtualPads.emplace_back(std::make_unique<VirtualPad>());
+        EXPECT_TRUE(pad.plugged());
+        const std::size_t count = pads.padCount() + 1;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pads.padCount() == count; }, waitLimit));
+        return pad;
+    }
+    void unplug(VirtualPad& pad) {
+        const std::size_t count = pads.padCount() - 1;
+        pad.unplug();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pads.padCount() == count; }, waitLimit));
+    }
+    // Returns once the game has read the pad and what that pressed has arrived.
+    void set(VirtualPad& pad, SDL_GameControllerButton button, bool down) {
+        pad.set(button, down);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pad.read(button, down); }, waitLimit));
+        QCoreApplication::sendPostedEvents();
+    }
+    void tap(VirtualPad& pad, SDL_GameControllerButton button) {
+        set(pad, button, true);
+        set(pad, button, false);
+    }
+    void setStick(VirtualPad& pad, int x, int y) {
+        pad.setStick(x, y);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pad.readStick(x, y); }, waitLimit));
+        QCoreApplication::sendPostedEvents();
+    }
+    QPointF player() const { return {game.m.playerX, game.m.playerY}; }
+
+    Gamepads pads{window};
+    std::vector<std::unique_ptr<VirtualPad>> virtualPads;
+};
+
+// In timeout, where keys still move player 1 and set the throw; from the
+// sprite that start-up focuses.
+TEST_F(Gamepad, EachButtonAndDirectionReachesTheGameAsItsKey) {
+    VirtualPad& pad = plugIn();
+    const struct {
+        SDL_GameControllerButton button;
+        QPointF moved;
+    } directions[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, {-step, 0}},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, {0, -step}},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {step, 0}},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, {0, step}},
+    };
+    for (const auto& [button, moved] : directions) {
+        SCOPED_TRACE(button);
+        const QPointF before = player();
+        game.m.throwUp = true;
+        tap(pad, button);
+        EXPECT_EQ(player(), before + moved);
+        EXPECT_FALSE(game.m.throwUp);  // as any key does
+    }
+
+    tap(pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(game.m.throwUp);
+    tap(pad, SDL_CONTROLLER_BUTTON_B);  // no key of the game's
+    EXPECT_TRUE(game.m.throwUp);
+
+    tap(pad, SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(caption(), "(ESC) Timeout");
+    tap(pad, SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(caption(), "(ESC) Resume");
+
+    int prompts = 0;
+    platform.onPrompt = [&](const std::string&, const std::string&, const std::string&) {
+        ++prompts;
+        return std::string("N");
+    };
+    tap(pad, SDL_CONTROLLER_BUTTON_BACK);
+    EXPECT_EQ(prompts, 1);
+}
+
+TEST_F(Gamepad, AHeldDirectionRepeatsAndStopsOnRelease) {
+    VirtualPad& pad = plugIn();
+    const double top = game.m.playerY = court::areaTop;
+    set(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    EXPECT_EQ(game.m.playerY, top + step);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.m.playerY >= top + 3 * step; }, waitLimit));
+    set(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    EXPECT_FALSE(pads.repeating());
+    const double released = game.m.playerY;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(game.m.playerY, released);
+}
+
+// Each axis has its dead zone, a quarter of its travel; a diagonal holds both arrows.
+TEST_F(Gamepad, TheStickHasADeadZoneAndItsDiagonalsPressBothArrows) {
+    VirtualPad& pad = plugIn();
+    const struct {
+        int x, y;
+        QPointF moved;
+    } cases[] = {
+        {7000, 0, {0, 0}},
+        {-7000, 7000, {0, 0}},
+        {0, -8000, {0, 0}},
+        {9000, 0, {step, 0}},
+        {0, -9000, {0, -step}},
+        {-20000, 20000, {-step, step}},
+        {32767, -32768, {step, -step}},
+    };
+    for (const auto& [x, y, moved] : cases) {
+        SCOPED_TRACE(testing::Message() << x << ", " << y);
+        const QPointF before = player();
+        setStick(pad, x, y);
+        EXPECT_EQ(player(), before + moved);
+        setStick(pad, 0, 0);
+        EXPECT_FALSE(pads.repeating());
+    }
+}
+
+TEST_F(Gamepad, APadPluggedInDuringARallyOrInTimeoutPlays) {
+    VirtualPad& first = plugIn();  // in timeout
+    tap(first, SDL_CONTROLLER_BUTTON_START);
+    ASSERT_EQ(caption(), "(ESC) Timeout");
+    ASSERT_TRUE(window.timerEnabled());
+
+    VirtualPad& second = plugIn();  // in the rally
+    const double before = game.m.playerX;
+    tap(second, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(game.m.playerX, before - step);
+}
+
+TEST_F(Gamepad, APadUnpluggedWhileHoldingLeavesNothingHeld) {
+    VirtualPad& pad = plugIn();
+    set(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    setStick(pad, 30000, 0);
+    ASSERT_TRUE(pads.repeating());
+    unplug(pad);
+    EXPECT_FALSE(pads.repeating());
+}
+
+// Both move player 1; one letting go leaves what the other holds held.
+TEST_F(Gamepad, TwoPadsEachPlayPlayerOne) {
+    VirtualPad& one = plugIn();
+    VirtualPad& two = plugIn();
+    const QPointF before = player();
+    tap(one, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    tap(two, SDL_CONTROLLER_BUTTON_DPAD_UP);
+    EXPECT_EQ(player(), before + QPointF(-step, -step));
+
+    set(one, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    setStick(two, 0, 30000);
+    set(one, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    EXPECT_TRUE(pads.repeating());
+    unplug(two);
+    EXPECT_FALSE(pads.repeating());
+    tap(one, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(game.m.throwUp);
+}
+
+// The real prompt: Back opens it, A takes its proposed answer as Enter does, B
+// leaves it as Escape does. The game is told no either way, so that it plays on.
+TEST_F(Gamepad, TheQuitPromptIsAnsweredWithAOrB) {
+    VirtualPad& pad = plugIn();
+    QtPlatform qtPlatform(window);
+    std::vector<std::string> answers;
+    platform.onPrompt = [&](const std::string& message, const std::string& title, const std::string& proposed) {
+        answers.push_back(qtPlatform.prompt(message, title, proposed));
+        return std::string("N");
+    };
+    for (const auto& [button, answer] : {std::pair{SDL_CONTROLLER_BUTTON_A, "Y"}, std::pair{SDL_CONTROLLER_BUTTON_B, ""}}) {
+        SCOPED_TRACE(answer);
+        answers.clear();
+        // Given back the keyboard as a desktop does once a prompt has gone; the
+        // offscreen platform does not.
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // Presses the answer once the prompt is open; gives up on it after a while.
+        QTimer answerer;
+        int waited = 0;
+        QObject::connect(&answerer, &QTimer::timeout, [&, button = button] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (++waited > 500) return dialog->reject();
+            pad.set(button, true);
+        });
+        answerer.start(10);
+        set(pad, SDL_CONTROLLER_BUTTON_BACK, true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, waitLimit));
+        answerer.stop();
+        set(pad, button, false);
+        set(pad, SDL_CONTROLLER_BUTTON_BACK, false);
+        EXPECT_EQ(answers, std::vector<std::string>{answer});
+    }
+}
+
+TEST_F(Gamepad, NoTextLandsInAFocusedSettingsBox) {
+    VirtualPad& pad = plugIn();
+    window.setFocus(Control::playerSpeedBox);
+    ASSERT_EQ(QApplication::focusWidget(), window.childWidget(Control::playerSpeedBox));
+    const std::string text = window.text(Control::playerSpeedBox);
+    const double before = game.m.playerX;
+    tap(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    tap(pad, SDL_CONTROLLER_BUTTON_A);
+    tap(pad, SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(game.m.playerX, before - step);
+    EXPECT_TRUE(game.m.throwUp);
+    EXPECT_EQ(window.text(Control::playerSpeedBox), text);
+}
+
+// SDL keeps out of the process: the game's own SIGINT and SIGTERM stay, and
+// no video is started.
+TEST_F(Gamepad, SdlTakesNoSignalsAndNoVideo) {
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        sigaction(signal, nullptr, &action);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+// What the kernel shows of input devices: a joystick node, or the key bitmap
+// of a device with joystick or pad buttons.
+TEST(JoystickDevices, AJoystickOrPadIsToldFromKeyboardsAndMice) {
+    const struct {
+        const char* device;
+        const char* keys;
+        bool joystick;
+    } devices[] = {
+        {"input0", "1000000000007 ff9f207ac14057ff febeffdfffefffff fffffffffffffffe", false},  // keyboard
+        {"input1", "1f0000 0 0 0 0", false},                                                   // mouse
+        {"input2", "7fdb000000000000 0 0 0 0", true},                                          // pad
+        {"input3", "ffff00000000 0 0 0 0", true},                                              // joystick
+        {"js0", nullptr, true},
+    };
+    EXPECT_FALSE(joystickListed(QStringLiteral("/nonexistent")));
+    for (const auto& [device, keys, joystick] : devices) {
+        SCOPED_TRACE(device);
+        const QTemporaryDir folder;
+        ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("%1/capabilities").arg(device)));
+        if (keys) {
+            QFile file(folder.filePath(QStringLiteral("%1/capabilities/key").arg(device)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(keys) + '\n');
+        }
+        EXPECT_EQ(joystickListed(folder.path()), joystick);
+    }
+}
+
+}  // namespace
