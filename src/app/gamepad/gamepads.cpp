@@ -87,10 +87,7 @@ bool Gamepads::listen() {
         if (!sdl) return false;
         // The game keeps its own answer to SIGINT and SIGTERM.
         sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (sdl->initSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-            std::fprintf(stderr, "fronton: gamepads cannot be used: %s\n", sdl->getError());
-            return false;
-        }
+        if (sdl->initSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
         sdl_ = sdl;
     }
     listenUntil_.setRemainingTime(listenAfterDeviceCame);

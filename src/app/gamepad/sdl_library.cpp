@@ -18,7 +18,6 @@ std::optional<SdlLibrary> resolveAll() {
     const bool found = resolve(library, sdl.setHint, "SDL_SetHint") &&
                        resolve(library, sdl.initSubSystem, "SDL_InitSubSystem") &&
                        resolve(library, sdl.quitSubSystem, "SDL_QuitSubSystem") &&
-                       resolve(library, sdl.getError, "SDL_GetError") &&
                        resolve(library, sdl.pollEvent, "SDL_PollEvent") &&
                        resolve(library, sdl.open, "SDL_GameControllerOpen") &&
                        resolve(library, sdl.close, "SDL_GameControllerClose") &&

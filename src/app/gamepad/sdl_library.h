@@ -9,7 +9,6 @@ struct SdlLibrary {
     decltype(&SDL_SetHint) setHint;
     decltype(&SDL_InitSubSystem) initSubSystem;
     decltype(&SDL_QuitSubSystem) quitSubSystem;
-    decltype(&SDL_GetError) getError;
     decltype(&SDL_PollEvent) pollEvent;
     decltype(&SDL_GameControllerOpen) open;
     decltype(&SDL_GameControllerClose) close;
