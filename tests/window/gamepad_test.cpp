@@ -198,13 +198,17 @@ TEST_F(Gamepad, TheQuitPromptIsAnsweredWithAOrB) {
         // offscreen platform does not.
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        // Presses the answer once the prompt is open; gives up on it after a while.
+        // Presses the answer once the prompt is open; after a while answers it
+        // with what neither button gives.
         QTimer answerer;
         int waited = 0;
         QObject::connect(&answerer, &QTimer::timeout, [&, button = button] {
             auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
-            if (++waited > 500) return dialog->reject();
+            if (++waited > 300) {
+                dialog->setTextValue(QStringLiteral("no answer"));
+                return dialog->accept();
+            }
             pad.set(button, true);
         });
         answerer.start(10);
