@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
@@ -244,6 +245,23 @@ TEST_F(Gamepad, SdlTakesNoSignalsAndNoVideo) {
         EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
     }
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+// A session bus that takes connections and never answers, as a hung one does:
+// SDL starts without going near it, and the game's own address stays. Each
+// test runs in a process of its own, so SDL meets the bus here for the first time.
+TEST(GamepadSessionBus, SdlStartsWithoutTheSessionBus) {
+    const QTemporaryDir folder;
+    QLocalServer bus;
+    ASSERT_TRUE(bus.listen(folder.filePath(QStringLiteral("bus"))));
+    const QByteArray address = "unix:path=" + bus.fullServerName().toUtf8();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    GameWindow window;
+    Gamepads pads(window);
+    ASSERT_TRUE(pads.listen());
+    EXPECT_FALSE(bus.waitForNewConnection(0));
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), address);
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 // What the kernel shows of input devices: a joystick node, or the key bitmap

@@ -55,6 +55,19 @@ std::uint8_t stickDirections(int x, int y) {
     if (y > stickDeadZone) held |= bit(PadPress::down);
     return held;
 }
+
+// SDL opens the session bus as it starts, which pads never need: where none
+// runs, that would start one, and a bus that hangs would hold the game up.
+// The bus is out of its sight while it starts, and SDL leaves it alone after.
+bool initWithoutSessionBus(const SdlLibrary& sdl) {
+    constexpr const char* variable = "DBUS_SESSION_BUS_ADDRESS";
+    const std::optional<QByteArray> address =
+        qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt;
+    qputenv(variable, "disabled:");
+    const bool started = sdl.initSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    address ? qputenv(variable, *address) : qunsetenv(variable);
+    return started;
+}
 }  // namespace
 
 Gamepads::Gamepads(GameWindow& window) : window_(window) {
@@ -87,7 +100,7 @@ bool Gamepads::listen() {
         if (!sdl) return false;
         // The game keeps its own answer to SIGINT and SIGTERM.
         sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (sdl->initSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+        if (!initWithoutSessionBus(*sdl)) return false;
         sdl_ = sdl;
     }
     listenUntil_.setRemainingTime(listenAfterDeviceCame);
