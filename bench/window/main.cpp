@@ -1,7 +1,8 @@
 // The real game in the real window, autoplay on and talking off, measured
 // while it plays, while the announcer waits and while it stands in timeout.
-// Run it under Xvfb: xvfb-run -a fronton_window_bench [--seconds N] [--scale R]
-// (a screen of at least 1001 x 668 times R).
+// Run it under Xvfb: xvfb-run -a fronton_window_bench [--seconds N] [--scale R] [--pad]
+// (a screen of at least 1001 x 668 times R). With --pad a virtual pad is
+// plugged in once the first frame is up, and stays there, untouched.
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <fstream>
 
 #include "app/game_window.h"
+#include "app/gamepad/gamepads.h"
 #include "app/qt_platform.h"
 #include "app/x11_frames.h"
 #include "engine/court.h"
@@ -26,6 +28,7 @@
 #include "tick_timer_watch.h"
 #include "timed_window.h"
 #include "game_access.h"
+#include "virtual_pad.h"
 
 namespace {
 
@@ -51,10 +54,11 @@ void runEventLoopFor(double seconds) {
 struct Options {
     double seconds = 60;  // the running span
     double scale = 1;     // device pixels to the logical pixel
+    bool pad = false;     // a pad plugged in
 };
 
 [[noreturn]] void usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--seconds N] [--scale R]   (N from 1 to %g, default 60; R from 1 to 3, default 1)\n",
+    std::fprintf(stderr, "usage: %s [--seconds N] [--scale R] [--pad]   (N from 1 to %g, default 60; R from 1 to 3, default 1)\n",
                  program, longestSpan);
     std::exit(2);
 }
@@ -62,6 +66,10 @@ struct Options {
 Options readOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--pad") == 0) {
+            options.pad = true;
+            continue;
+        }
         if (i + 1 == argc) usage(argv[0]);
         if (std::strcmp(argv[i], "--seconds") == 0)
             options.seconds = std::strtod(argv[++i], nullptr);
@@ -118,13 +126,21 @@ int main(int argc, char** argv) {
     QEventLoop firstFrameLoop;
     const FirstFrame firstFrame(window, [&] { firstFrameLoop.quit(); });
     game.startUp();
+    Gamepads pads(window);
+    QTimer::singleShot(0, &pads, &Gamepads::watch);
     if (!firstFrame.paintedAt()) {
         QTimer::singleShot(std::chrono::seconds(10), &firstFrameLoop, &QEventLoop::quit);
         firstFrameLoop.exec();
     }
 
+    if (options.pad && !plugInVirtualPad(pads)) {
+        std::fputs("fronton_window_bench: cannot plug in a virtual pad (is SDL2 installed?)\n", stderr);
+        return 1;
+    }
+
     Figures figures;
     figures.scale = options.scale;
+    figures.pad = options.pad;
     if (firstFrame.paintedAt()) {
         figures.startToFirstFrame = *firstFrame.paintedAt() - processStarted;
         figures.mainToFirstFrame = *firstFrame.paintedAt() - mainEntered;

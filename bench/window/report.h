@@ -8,6 +8,7 @@
 // Everything the window bench measured, for its one table.
 struct Figures {
     double scale = 1;  // the display's device pixels to the logical pixel
+    bool pad = false;  // a pad plugged in, untouched
     double runningSeconds = 0;
     std::vector<double> tickIntervals;  // seconds
     Usage ticking;

@@ -1,0 +1,9 @@
+#pragma once
+
+class Gamepads;
+
+// Has the game's pads listen and plugs in one pad of SDL's virtual joystick
+// driver, which needs no device; returns once the game has it, false when
+// SDL2 cannot be had. SDL is reached as the game reaches it, at run time, so
+// that a run without a pad loads nothing of it.
+bool plugInVirtualPad(Gamepads& pads);
