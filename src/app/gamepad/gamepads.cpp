@@ -4,6 +4,7 @@
 #include <QStyleHints>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
 #include "app/game_window.h"
 #include "app/gamepad/joystick_devices.h"
