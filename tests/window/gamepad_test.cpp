@@ -14,6 +14,7 @@
 #include "app/gamepad/joystick_devices.h"
 #include "app/qt_platform.h"
 #include "engine/court.h"
+#include "game_access.h"
 #include "started_window.h"
 #include "virtual_pad.h"
 
@@ -57,7 +58,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return pad.readStick(x, y); }, waitLimit));
         QCoreApplication::sendPostedEvents();
     }
-    QPointF player() const { return {game.m.playerX, game.m.playerY}; }
+    MatchState& state() { return GameAccess::state(game); }
+    QPointF player() { return {state().playerX, state().playerY}; }
 
     Gamepads pads{window};
     std::vector<std::unique_ptr<VirtualPad>> virtualPads;
@@ -79,16 +81,16 @@ TEST_F(Gamepad, EachButtonAndDirectionReachesTheGameAsItsKey) {
     for (const auto& [button, moved] : directions) {
         SCOPED_TRACE(button);
         const QPointF before = player();
-        game.m.throwUp = true;
+        state().throwUp = true;
         tap(pad, button);
         EXPECT_EQ(player(), before + moved);
-        EXPECT_FALSE(game.m.throwUp);  // as any key does
+        EXPECT_FALSE(state().throwUp);  // as any key does
     }
 
     tap(pad, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_TRUE(game.m.throwUp);
+    EXPECT_TRUE(state().throwUp);
     tap(pad, SDL_CONTROLLER_BUTTON_B);  // no key of the game's
-    EXPECT_TRUE(game.m.throwUp);
+    EXPECT_TRUE(state().throwUp);
 
     tap(pad, SDL_CONTROLLER_BUTTON_START);
     EXPECT_EQ(caption(), "(ESC) Timeout");
@@ -106,15 +108,15 @@ TEST_F(Gamepad, EachButtonAndDirectionReachesTheGameAsItsKey) {
 
 TEST_F(Gamepad, AHeldDirectionRepeatsAndStopsOnRelease) {
     VirtualPad& pad = plugIn();
-    const double top = game.m.playerY = court::areaTop;
+    const double top = state().playerY = court::areaTop;
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
-    EXPECT_EQ(game.m.playerY, top + step);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game.m.playerY >= top + 3 * step; }, waitLimit));
+    EXPECT_EQ(state().playerY, top + step);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().playerY >= top + 3 * step; }, waitLimit));
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
     EXPECT_FALSE(pads.repeating());
-    const double released = game.m.playerY;
+    const double released = state().playerY;
     QCoreApplication::processEvents();
-    EXPECT_EQ(game.m.playerY, released);
+    EXPECT_EQ(state().playerY, released);
 }
 
 // Each axis has its dead zone, a quarter of its travel; a diagonal holds both arrows.
@@ -149,9 +151,9 @@ TEST_F(Gamepad, APadPluggedInDuringARallyOrInTimeoutPlays) {
     ASSERT_TRUE(window.timerEnabled());
 
     VirtualPad& second = plugIn();  // in the rally
-    const double before = game.m.playerX;
+    const double before = state().playerX;
     tap(second, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    EXPECT_EQ(game.m.playerX, before - step);
+    EXPECT_EQ(state().playerX, before - step);
 }
 
 TEST_F(Gamepad, APadUnpluggedWhileHoldingLeavesNothingHeld) {
@@ -179,7 +181,7 @@ TEST_F(Gamepad, TwoPadsEachPlayPlayerOne) {
     unplug(two);
     EXPECT_FALSE(pads.repeating());
     tap(one, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_TRUE(game.m.throwUp);
+    EXPECT_TRUE(state().throwUp);
 }
 
 // The real prompt: Back opens it, A takes its proposed answer as Enter does, B
@@ -227,12 +229,12 @@ TEST_F(Gamepad, NoTextLandsInAFocusedSettingsBox) {
     window.setFocus(Control::playerSpeedBox);
     ASSERT_EQ(QApplication::focusWidget(), window.childWidget(Control::playerSpeedBox));
     const std::string text = window.text(Control::playerSpeedBox);
-    const double before = game.m.playerX;
+    const double before = state().playerX;
     tap(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     tap(pad, SDL_CONTROLLER_BUTTON_A);
     tap(pad, SDL_CONTROLLER_BUTTON_B);
-    EXPECT_EQ(game.m.playerX, before - step);
-    EXPECT_TRUE(game.m.throwUp);
+    EXPECT_EQ(state().playerX, before - step);
+    EXPECT_TRUE(state().throwUp);
     EXPECT_EQ(window.text(Control::playerSpeedBox), text);
 }
 
