@@ -15,7 +15,7 @@ namespace {
 }
 }  // namespace
 
-void readCommandLine(int argc, char** argv) {
+CommandLine readCommandLine(int argc, char** argv) {
     const QCoreApplication reader(argc, argv);
     const Translations translations;
     QCommandLineParser parser;
@@ -28,6 +28,10 @@ void readCommandLine(int argc, char** argv) {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help."));
     parser.addOption(help);
+    const QCommandLineOption fullScreen(
+        QStringLiteral("fullscreen"),
+        QCoreApplication::translate("CommandLine", "Starts in full screen; F11 switches back to the window."));
+    parser.addOption(fullScreen);
     parser.addVersionOption();
     // For the launcher, which gives the announcer the window's language.
     QCommandLineOption printLanguage(QStringLiteral("print-language"));
@@ -43,4 +47,5 @@ void readCommandLine(int argc, char** argv) {
     if (!parser.positionalArguments().isEmpty())
         refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                    .arg(parser.positionalArguments().first()));
+    return {.fullScreen = parser.isSet(fullScreen)};
 }

@@ -9,3 +9,6 @@ class QRect;
 // will not cover, so that no pixel is painted twice. A null picture covers
 // nothing.
 void fillAroundPicture(QPainter& painter, const QRect& area, const QPixmap& picture, const QColor& colour);
+
+// Fills the part of `area` outside `covered`.
+void fillAround(QPainter& painter, const QRect& area, const QRect& covered, const QColor& colour);

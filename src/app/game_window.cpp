@@ -19,7 +19,9 @@
 #include "app/accessible_window.h"
 #include "app/child_controls.h"
 #include "app/fill_around.h"
+#include "app/full_screen.h"
 #include "app/game_key.h"
+#include "app/picture_box.h"
 #include "app/qt_layout.h"
 #include "engine/window_events.h"
 #include "pictures.h"
@@ -30,6 +32,9 @@ constexpr int tickMilliseconds = 10;
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Around the game where the screen's proportions differ from its own.
+const QColor barColour = Qt::black;
 
 std::size_t indexOf(Control c) { return static_cast<std::size_t>(c); }
 
@@ -91,6 +96,7 @@ void GameWindow::buildControls() {
         }
         QWidget* child = createChildControl(*entry, this);
         children_[indexOf(c)] = child;
+        childPlaces_[indexOf(c)] = child->geometry();
         if (auto* button = qobject_cast<QPushButton*>(child))
             connect(button, &QPushButton::clicked, this, [this, c] { clicked(c); });
     }
@@ -125,7 +131,7 @@ void GameWindow::setText(Control c, const std::string& text) {
         return nameForScreenReader(*child, c);
     }
     const bool changed = std::exchange(painted(c).caption, qtext) != qtext;
-    update(painted(c).rect);
+    update(fit_.toWindow(painted(c).rect));
     if (changed) tellCaptionChanged(*this, c);
 }
 
@@ -137,18 +143,22 @@ bool GameWindow::isVisible(Control c) const {
 void GameWindow::setVisible(Control c, bool visible) {
     if (QWidget* child = childWidget(c)) return child->setVisible(visible);
     if (std::exchange(painted(c).visible, visible) == visible) return;
-    update(painted(c).rect);
+    update(fit_.toWindow(painted(c).rect));
     tellVisibilityChanged(*this, c, visible);
 }
 
 // Only the old and the new place are repainted: the ball moves every tick.
 void GameWindow::move(Control c, double left, double top) {
     const layout::PixelPoint to = layout::logicalToPixels(left, top);
-    if (QWidget* child = childWidget(c)) return child->move(to.x, to.y);
+    if (QWidget* child = childWidget(c)) {
+        QRect& place = childPlaces_[indexOf(c)];
+        place.moveTo(to.x, to.y);
+        return child->setGeometry(fit_.toWindow(place));
+    }
     QRect& place = painted(c).rect;
-    update(place);
+    update(fit_.toWindow(place));
     place.moveTo(to.x, to.y);
-    update(place);
+    update(fit_.toWindow(place));
 }
 
 void GameWindow::setFocus(Control c) {
@@ -176,7 +186,7 @@ void GameWindow::showAndActivate() {
 
 QRect GameWindow::pixelPlace(Control c) const {
     if (const QWidget* child = childWidget(c)) return child->geometry();
-    return painted(c).rect;
+    return fit_.toWindow(painted(c).rect);
 }
 
 QWidget* GameWindow::childWidget(Control c) const { return children_[indexOf(c)]; }
@@ -185,8 +195,11 @@ PaintedItem& GameWindow::painted(Control c) { return *painted_[indexOf(c)]; }
 const PaintedItem& GameWindow::painted(Control c) const { return *painted_[indexOf(c)]; }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress)
-        keyDown(gameKey(static_cast<const QKeyEvent*>(event)->key()));
+    if (watched != windowHandle() || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    // Whatever the game is doing, and the game hears the key as any other.
+    if (isFullScreenKey(*key)) setFullScreen(!isFullScreen());
+    keyDown(gameKey(key->key()));
     return false;
 }
 
@@ -198,7 +211,7 @@ void GameWindow::keyDown(Key key) {
 // rectangles Qt paints scan line by scan line and hands tall areas to helper
 // threads, which at 2x costs more than the painting itself.
 void GameWindow::paintEvent(QPaintEvent* event) {
-    const QPixmap& court = court_.at(devicePixelRatio());
+    const QPixmap& court = court_.at(devicePixelRatio(), fit_.factor());
     QPainter painter(this);
     for (const QRect& exposed : event->region()) {
         painter.setClipRect(exposed);
@@ -207,19 +220,40 @@ void GameWindow::paintEvent(QPaintEvent* event) {
 }
 
 void GameWindow::paintArea(QPainter& painter, const QRect& exposed, const QPixmap& court) {
+    const QRect game = fit_.gameArea();
+    fillAround(painter, exposed, game, barColour);
+    painter.translate(game.topLeft());
     // The window is a pixel wider and higher than the court.
-    fillAroundPicture(painter, exposed, court, toColour(court.isNull() ? layout::courtFallback : layout::windowBackground));
+    fillAroundPicture(painter, (exposed & game).translated(-game.topLeft()), court,
+                      toColour(court.isNull() ? layout::courtFallback : layout::windowBackground));
     // The court's device pixels go one to one to the screen's.
     if (!court.isNull()) painter.drawPixmap(0, 0, court);
+    painter.translate(-game.topLeft());
     // Bottom of the stack first, so that the first in the table ends on top.
     for (auto item = painted_.rbegin(); item != painted_.rend(); ++item)
-        if (*item && (*item)->visible && (*item)->rect.intersects(exposed)) (*item)->paint(painter);
+        if (*item && (*item)->visible && fit_.toWindow((*item)->rect).intersects(exposed)) (*item)->paint(painter, fit_);
+}
+
+// The game fits whatever size the window has: its own in the window, the
+// screen's in full screen.
+void GameWindow::resizeEvent(QResizeEvent*) { fitGame(ScreenFit::forWindow(size())); }
+
+void GameWindow::fitGame(const ScreenFit& fit) {
+    fit_ = fit;
+    for (const auto& entry : layout::controls) {
+        QWidget* child = childWidget(entry.control);
+        if (!child) continue;
+        child->setGeometry(fit_.toWindow(childPlaces_[indexOf(entry.control)]));
+        child->setFont(fit_.font(entry.font));
+        if (auto* box = dynamic_cast<PictureBox*>(child)) box->setFactor(fit_.factor());
+    }
+    update();
 }
 
 // A click goes to the topmost painted item under the pointer, as the stack shows it.
 std::optional<Control> GameWindow::paintedItemAt(QPoint point) const {
     for (const auto& item : painted_)
-        if (item && item->visible && item->rect.contains(point)) return item->entry->control;
+        if (item && item->visible && fit_.toWindow(item->rect).contains(point)) return item->entry->control;
     return std::nullopt;
 }
 

@@ -5,8 +5,10 @@
 #include <array>
 #include <optional>
 
+#include "app/full_screen.h"
 #include "app/painted_item.h"
 #include "app/scaled_picture.h"
+#include "app/screen_fit.h"
 #include "engine/key.h"
 #include "engine/window.h"
 
@@ -41,6 +43,12 @@ public:
     using QWidget::setFocus;
     using QWidget::setVisible;
 
+    // Full screen, or the window of the game's fixed size. Keys switch it too.
+    bool isFullScreen() const { return fullScreen_.isOn(); }
+    void setFullScreen(bool on) { fullScreen_.set(on); }
+    // How the game stands in the window now: its factor and place.
+    const ScreenFit& fit() const { return fit_; }
+
     // Where a control stands now, in pixels of the client area.
     QRect pixelPlace(Control c) const;
     // The child window of a text box, button or picture box; null for painted items.
@@ -52,6 +60,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -60,6 +69,7 @@ private:
     void buildControls();
     void setInitialFocus();
     void placeCentred();
+    void fitGame(const ScreenFit& fit);
     void paintArea(QPainter& painter, const QRect& exposed, const QPixmap& court);
     std::optional<Control> paintedItemAt(QPoint point) const;
     void clicked(Control c);
@@ -71,6 +81,9 @@ private:
     QTimer tickTimer_{this};  // a child, where tests find it
     ScaledPicture court_{layout::Picture::court};
     std::array<QWidget*, controlCount> children_{};
+    std::array<QRect, controlCount> childPlaces_{};  // in the layout's pixels
     std::array<std::optional<PaintedItem>, controlCount> painted_{};
     std::optional<Control> pressed_;
+    ScreenFit fit_;
+    FullScreen fullScreen_{*this};
 };

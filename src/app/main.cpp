@@ -12,7 +12,7 @@
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("fronton"));
     QCoreApplication::setApplicationVersion(QStringLiteral(FRONTON_VERSION));
-    readCommandLine(argc, argv);
+    const CommandLine options = readCommandLine(argc, argv);
     sendFramesWithRequests();
 
     QApplication app(argc, argv);
@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     // desktop entry (packaging/), named after the game's id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Fronton"));
     GameWindow window;
+    window.setFullScreen(options.fullScreen);
     QtPlatform platform(window);
     Game game(window, platform);
     window.attach(game);

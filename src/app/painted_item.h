@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "app/scaled_picture.h"
+#include "app/screen_fit.h"
 #include "layout/layout.h"
 
 class QPainter;
@@ -14,12 +15,14 @@ class QPainter;
 struct PaintedItem {
     explicit PaintedItem(const layout::ControlLayout& entry);
 
-    void paint(QPainter& painter);
+    // Paints the item where `fit` puts it in the window.
+    void paint(QPainter& painter, const ScreenFit& fit);
 
     const layout::ControlLayout* entry;
-    QRect rect;
+    QRect rect;  // in the layout's pixels
     QString caption;
     bool visible;
     ScaledPicture picture;
-    QPixmap ball;  // the ball's circle, as drawn for the display's scale
+    QPixmap ball;  // the ball's circle, as drawn for the display's scale and the factor
+    double ballFactor = 1;
 };

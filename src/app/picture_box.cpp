@@ -20,9 +20,14 @@ PictureBox::PictureBox(layout::Picture picture, QColor plain, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void PictureBox::setFactor(double factor) {
+    factor_ = factor;
+    update();
+}
+
 // The box is repainted whenever it moves, every tick in play.
 void PictureBox::paintEvent(QPaintEvent*) {
-    const QPixmap& picture = picture_.at(devicePixelRatio());
+    const QPixmap& picture = picture_.at(devicePixelRatio(), factor_);
     if (!margin_) margin_ = marginColour(picture, plain_);
     QPainter painter(this);
     fillAroundPicture(painter, rect(), picture, *margin_);

@@ -14,11 +14,15 @@ public:
     // Without a picture the box shows the plain colour.
     PictureBox(layout::Picture picture, QColor plain, QWidget* parent);
 
+    // The factor the game is scaled by (full screen): the picture is drawn for it.
+    void setFactor(double factor);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     ScaledPicture picture_;
     QColor plain_;
+    double factor_ = 1;
     std::optional<QColor> margin_;
 };

@@ -18,8 +18,12 @@ QImage drawPicture(layout::Picture which, double ratio) {
 }
 }  // namespace
 
-const QPixmap& ScaledPicture::at(double ratio) {
-    if (which_ != layout::Picture::none && (pixmap_.isNull() || pixmap_.devicePixelRatio() != ratio))
-        pixmap_ = QPixmap::fromImage(drawPicture(which_, ratio));
+const QPixmap& ScaledPicture::at(double ratio, double factor) {
+    if (which_ == layout::Picture::none) return pixmap_;
+    if (pixmap_.isNull() || pixmap_.devicePixelRatio() != ratio || factor_ != factor) {
+        pixmap_ = QPixmap::fromImage(drawPicture(which_, ratio * factor));
+        pixmap_.setDevicePixelRatio(ratio);
+        factor_ = factor;
+    }
     return pixmap_;
 }

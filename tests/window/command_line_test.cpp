@@ -14,6 +14,7 @@ TEST(CommandLine, HelpAndVersionAnswerAndAnythingElseIsRefused) {
     const std::vector<Invocation> invocations{
         {{"--version"}, 0, "fronton 1.1.0"},
         {{"--help"}, 0, "--version"},
+        {{"--help"}, 0, "--fullscreen"},
         {{"-h"}, 0, "Usage:"},
         {{"--bogus"}, 2, "bogus"},
         {{"-platform", "offscreen"}, 2, "platform"},
