@@ -28,11 +28,11 @@ void FullScreen::enter() {
     // A window manager keeps a window of fixed size at that size, even in full screen.
     window_.setMinimumSize(0, 0);
     window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
-    // With no window manager on X11 nobody acts on the full-screen state:
-    // the window takes the screen itself. A window manager does the same.
+    // With no window manager on X11 nobody acts on the full-screen state: the
+    // window takes the screen itself, first, as a new geometry drops the state.
     if (QGuiApplication::platformName() == QLatin1String("xcb") && window_.screen())
         window_.setGeometry(window_.screen()->geometry());
+    window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
 }
 
 void FullScreen::leave() {

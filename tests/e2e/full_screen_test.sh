@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Full screen under a window manager (openbox), on a screen of exactly twice
+# the game's size: F11 fills it, the court is drawn for twice its pixels, not
+# doubled; Escape plays; a settings box edited in full screen is saved at
+# quit; F11 gives back the 1001 x 668 window where it was.
+source "$(dirname "$0")/lib.sh"
+
+command -v openbox >/dev/null || fail "openbox is missing (tools/setup installs it)"
+openbox >/dev/null 2>&1 &
+wm=$!
+trap 'kill "$wm" 2>/dev/null; cleanup' EXIT
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+wait_for 10 wm_ready || fail "openbox did not start"
+
+readonly screen=2002x1336
+
+window_size() { xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'; }
+window_corner() { xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x "," y }'; }
+size_is() { [ "$(window_size)" = "$1" ]; }
+
+# share_of_uneven_blocks FILE: the share of its 2 x 2 pixel blocks whose four
+# pixels are not all alike; none when every pixel of a small picture was doubled.
+uneven_share() {
+    convert "$1" -depth 8 txt:- | awk -F'[,: ]+' 'NR > 1 { p[$1 "," $2] = $0 ~ /#/ ? substr($0, index($0, "#"), 7) : "" }
+        END { for (k in p) { split(k, c, ","); x = c[1]; y = c[2]
+                  if (x % 2 || y % 2 || !((x + 1) "," (y + 1) in p)) continue
+                  n++; a = p[k]
+                  u += (p[(x + 1) "," y] != a || p[x "," (y + 1)] != a || p[(x + 1) "," (y + 1)] != a) }
+              printf "%.4f", n ? u / n : 0 }'
+}
+
+new_folder "$quick_rallies"
+start_game
+wait_for 10 size_is 1001x668 || fail "the window is $(window_size) before F11"
+windowed_corner=$(window_corner)
+
+step "F11 fills the $screen screen"
+press F11
+wait_for 10 size_is "$screen" || fail "the window is $(window_size) after F11"
+[ "$(window_corner)" = 0,0 ] || fail "the full-screen window stands at $(window_corner)"
+
+step "the court is drawn for twice its pixels: its 2 x 2 blocks are mixed, not doubled"
+# The hall's lettering and the wall's edges, above the players (layout 0,200 to 1000,320).
+hall=$(grab hall 2000x240+0+400) || fail "import took no picture"
+above "$(uneven_share "$hall")" 0.02 || fail "only $(uneven_share "$hall") of the 2 x 2 blocks are mixed: the court looks doubled"
+
+step "Escape plays in full screen and the ball moves; full screen stays"
+ball_place_x2() {
+    local file box
+    file=$(grab court2 2002x688+0+648) || return 1
+    convert "$file" -fill black +opaque white -format '%@' info: 2>/dev/null
+}
+start_box=$(ball_place_x2)
+[ -n "$start_box" ] || fail "no ball in the full-screen court"
+press Escape
+wait_for 5 not [ "$(ball_place_x2)" = "$start_box" ] || fail "the ball did not move after Escape"
+size_is "$screen" || fail "Escape left full screen: the window is $(window_size)"
+press Escape
+
+step "a settings box edited where it shows in full screen is saved at quit"
+# The talking box, at twice its place in the window.
+xdotool mousemove --window "$window" --sync $((2 * 880)) $((2 * 161)) click 1
+xdotool key ctrl+a
+xdotool type 7
+
+step "F11 gives back the 1001 x 668 window where it was"
+press F11
+wait_for 10 size_is 1001x668 || fail "the window is $(window_size) after the second F11"
+wait_for 5 [ "$(window_corner)" = "$windowed_corner" ] || fail "the window stands at $(window_corner), not $windowed_corner"
+
+answer_quit_prompt
+wait_for 10 game_ended || fail "the game still runs after End and Y"
+reap
+((status == 0)) || fail "the game ended with status $status"
+expect_settings $'7,150,10,200,N\r\n'
