@@ -210,6 +210,10 @@ PARA LA MÁQUINA</translation>
         <translation>Muestra esta ayuda.</translation>
     </message>
     <message>
+        <source>Starts in full screen; F11 switches back to the window.</source>
+        <translation>Empieza a pantalla completa; F11 vuelve a la ventana.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
     </message>

@@ -210,6 +210,10 @@ POUR L&apos;ORDINATEUR</translation>
         <translation>Affiche cette aide.</translation>
     </message>
     <message>
+        <source>Starts in full screen; F11 switches back to the window.</source>
+        <translation>Démarre en plein écran ; F11 revient à la fenêtre.</translation>
+    </message>
+    <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#x202f;%1&#x202f;»</translation>
     </message>
