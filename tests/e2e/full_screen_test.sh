@@ -4,6 +4,7 @@
 # doubled; Escape plays; a settings box edited in full screen is saved at
 # quit; F11 gives back the 1001 x 668 window where it was.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/../shared/pixel_blocks.sh"
 
 command -v openbox >/dev/null || fail "openbox is missing (tools/setup installs it)"
 openbox >/dev/null 2>&1 &
@@ -17,17 +18,6 @@ readonly screen=2002x1336
 window_size() { xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'; }
 window_corner() { xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x "," y }'; }
 size_is() { [ "$(window_size)" = "$1" ]; }
-
-# share_of_uneven_blocks FILE: the share of its 2 x 2 pixel blocks whose four
-# pixels are not all alike; none when every pixel of a small picture was doubled.
-uneven_share() {
-    convert "$1" -depth 8 txt:- | awk -F'[,: ]+' 'NR > 1 { p[$1 "," $2] = $0 ~ /#/ ? substr($0, index($0, "#"), 7) : "" }
-        END { for (k in p) { split(k, c, ","); x = c[1]; y = c[2]
-                  if (x % 2 || y % 2 || !((x + 1) "," (y + 1) in p)) continue
-                  n++; a = p[k]
-                  u += (p[(x + 1) "," y] != a || p[x "," (y + 1)] != a || p[(x + 1) "," (y + 1)] != a) }
-              printf "%.4f", n ? u / n : 0 }'
-}
 
 new_folder "$quick_rallies"
 start_game

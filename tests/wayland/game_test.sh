@@ -229,3 +229,58 @@ wait_for 10 game_ended || fail "the game still runs 10 s after its window was cl
 reap
 ((status == 0)) || fail "the game ended with status $status"
 expect_written_settings
+
+# --- Full screen ----------------------------------------------------------------
+
+source "$(dirname "${BASH_SOURCE[0]}")/../shared/pixel_blocks.sh"
+
+# The game fills the output's height: 750 / 668 times its size, centred across.
+readonly factor=$(awk -v w=$output_width -v h=$output_height 'BEGIN { f = w / 1001; if (h / 668 < f) f = h / 668; print f }')
+# at X Y: a place of the window's layout where full screen shows it, as "X Y".
+at() { awk -v f="$factor" -v w=$output_width -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", (w - int(1001 * f + 0.5)) / 2 + x * f, y * f }'; }
+full_court="0,$(at 0 324 | cut -d' ' -f2) ${output_width}x$((output_height - $(at 0 324 | cut -d' ' -f2)))"
+
+full_ball_box() {
+    local file
+    file=$(grab full_court "$full_court") || return 1
+    convert "$file" -fill black +opaque white -format '%@' info: 2>/dev/null
+}
+full_ball_moved_from() {
+    local now
+    now=$(full_ball_box) && [ -n "$now" ] && [ "$now" != "$1" ]
+}
+rect_is() { [ "$(window_rect)" = "$1" ]; }
+
+start_game
+
+step "F11 fills the output, and the court is drawn for its device pixels, not doubled"
+press F11
+wait_for 10 rect_is "0,0 ${output_width}x${output_height}" || fail "the full-screen window stands at '$(window_rect)'"
+read -r hall_x hall_y <<<"$(at 0 200)"
+hall=$(grab hall "$hall_x,$hall_y 1000x120") || fail "grim took no picture"
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+above "$(uneven_share "$hall")" 0.02 || fail "only $(uneven_share "$hall") of the 2 x 2 blocks are mixed"
+
+step "Escape plays in full screen and the ball moves"
+start_box=$(full_ball_box)
+[ -n "$start_box" ] || fail "no ball in the full-screen court"
+press Escape
+wait_for 5 full_ball_moved_from "$start_box" || fail "the ball did not move after Escape"
+rect_is "0,0 ${output_width}x${output_height}" || fail "Escape left full screen"
+press Escape
+
+step "the ball speed box, edited where full screen shows it, is saved at quit"
+click $(at "${ball_speed_box_centre[@]}") || fail "the click helper failed"
+"${as_user[@]}" wtype -M ctrl a -m ctrl -s 100 120 || fail "wtype failed"
+
+step "F11 gives back the 1001 x 668 window"
+press F11
+wait_for 10 rect_is "0,0 1001x668" || fail "the window stands at '$(window_rect)' after the second F11"
+
+press End
+wait_for 10 window_named "Exit The Game" || fail "no quit prompt after End"
+press Return
+wait_for 10 game_ended || fail "the game still runs 10 s after End and Enter"
+reap
+cmp -s <(printf 'N,250,10,120,N\r\n') "$folder/settings" ||
+    fail "the settings file holds '$(od -An -c "$folder/settings" | tr -s ' \n' ' ')'"
