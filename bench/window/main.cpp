@@ -1,8 +1,10 @@
 // The real game in the real window, autoplay on and talking off, measured
 // while it plays, while the announcer waits and while it stands in timeout.
 // Run it under Xvfb: xvfb-run -a fronton_window_bench [--seconds N] [--scale R] [--pad]
-// (a screen of at least 1001 x 668 times R). With --pad a virtual pad is
-// plugged in once the first frame is up, and stays there, untouched.
+// [--fullscreen] (a screen of at least 1001 x 668 times R). With --pad a
+// virtual pad is plugged in once the first frame is up, and stays there,
+// untouched. In full screen it plays on the whole screen, and also times the
+// first frame after switching in, after start-up, and back out, at the end.
 
 #include <QApplication>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include "first_frame.h"
 #include "process_usage.h"
 #include "report.h"
+#include "switch_frame.h"
 #include "tick_log.h"
 #include "tick_timer_watch.h"
 #include "timed_window.h"
@@ -55,10 +58,11 @@ struct Options {
     double seconds = 60;  // the running span
     double scale = 1;     // device pixels to the logical pixel
     bool pad = false;     // a pad plugged in
+    bool fullScreen = false;
 };
 
 [[noreturn]] void usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--seconds N] [--scale R] [--pad]   (N from 1 to %g, default 60; R from 1 to 3, default 1)\n",
+    std::fprintf(stderr, "usage: %s [--seconds N] [--scale R] [--pad] [--fullscreen]   (N from 1 to %g, default 60; R from 1 to 3, default 1)\n",
                  program, longestSpan);
     std::exit(2);
 }
@@ -68,6 +72,10 @@ Options readOptions(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--pad") == 0) {
             options.pad = true;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--fullscreen") == 0) {
+            options.fullScreen = true;
             continue;
         }
         if (i + 1 == argc) usage(argv[0]);
@@ -141,10 +149,13 @@ int main(int argc, char** argv) {
     Figures figures;
     figures.scale = options.scale;
     figures.pad = options.pad;
+    figures.fullScreen = options.fullScreen;
     if (firstFrame.paintedAt()) {
         figures.startToFirstFrame = *firstFrame.paintedAt() - processStarted;
         figures.mainToFirstFrame = *firstFrame.paintedAt() - mainEntered;
     }
+
+    if (options.fullScreen) figures.switchIn = secondsToFrameAfterSwitch(window, true);
 
     // Play, as after Escape.
     log.setRecording(true);
@@ -162,6 +173,7 @@ int main(int argc, char** argv) {
     // Timeout, as after Escape again: the timer is off and nothing happens.
     game.toggleTimeout();
     figures.timeout = usageOver(timeoutSpan);
+    if (options.fullScreen) figures.switchOut = secondsToFrameAfterSwitch(window, false);
 
     figures.tickIntervals = log.intervals();
     figures.ticking = log.ticking();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numeric>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -49,6 +50,9 @@ struct ScaleTargets {
     double firstFrameMs, residentMiB;
 };
 ScaleTargets targetsAt(double scale) { return scale <= 1 ? ScaleTargets{150, 36} : ScaleTargets{250, 56}; }
+// Full screen holds the court and the screen's frame at the screen's size.
+constexpr double fullScreenResidentMiB = 64;
+constexpr double switchMs = 150;
 
 std::string atMost(double limit, const char* unit) {
     char text[32];
@@ -57,7 +61,8 @@ std::string atMost(double limit, const char* unit) {
 }
 
 std::vector<Row> rows(const Figures& f) {
-    const ScaleTargets targets = targetsAt(f.scale);
+    ScaleTargets targets = targetsAt(f.scale);
+    if (f.fullScreen) targets.residentMiB = fullScreenResidentMiB;
     std::vector<Row> all = tickRows(f.tickIntervals);
     all.push_back(cpuRow("CPU while running (of one core)", f.ticking, 3));
     all.push_back(cpuRow("CPU during the announcer's wait", f.announcerWaits, 1));
@@ -67,6 +72,10 @@ std::vector<Row> rows(const Figures& f) {
                    atMost(targets.firstFrameMs, "ms"),
                    f.startToFirstFrame && *f.startToFirstFrame * 1000 <= targets.firstFrameMs});
     all.push_back({"main() to first frame", ms(f.mainToFirstFrame), "ms", "", true});
+    for (const auto& [figure, seconds] : {std::pair{"switch to full screen: next frame", f.switchIn},
+                                          std::pair{"switch back: next frame", f.switchOut}})
+        if (f.fullScreen)
+            all.push_back({figure, ms(seconds), "ms", atMost(switchMs, "ms"), seconds && *seconds * 1000 <= switchMs});
     all.push_back({"peak resident memory", f.peakResidentMiB, "MiB", atMost(targets.residentMiB, "MiB"),
                    f.peakResidentMiB <= targets.residentMiB});
     return all;
@@ -84,7 +93,7 @@ void printRow(const Row& row) {
 
 void printTable(const Figures& figures) {
     std::printf("Window bench at scale %g%s: %.1f s running, %zu tick intervals, %d announcer waits (%.1f s), %.1f s in timeout\n",
-                figures.scale, figures.pad ? ", a pad plugged in" : "", figures.runningSeconds, figures.tickIntervals.size(), figures.announcerWaitCount,
+                figures.scale, figures.pad ? ", a pad plugged in" : "", figures.fullScreen ? " in full screen" : "", figures.runningSeconds, figures.tickIntervals.size(), figures.announcerWaitCount,
                 figures.announcerWaits.wall, figures.timeout.wall);
     std::printf("| %-34s | %14s | %-10s | %-6s |\n", "figure", "measured", "target", "");
     std::printf("|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(16, '-').c_str(),

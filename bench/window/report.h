@@ -9,6 +9,8 @@
 struct Figures {
     double scale = 1;  // the display's device pixels to the logical pixel
     bool pad = false;  // a pad plugged in, untouched
+    bool fullScreen = false;
+    std::optional<double> switchIn, switchOut;  // seconds to the first frame after switching
     double runningSeconds = 0;
     std::vector<double> tickIntervals;  // seconds
     Usage ticking;

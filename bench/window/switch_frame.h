@@ -1,0 +1,10 @@
+#pragma once
+
+#include <optional>
+
+class GameWindow;
+
+// Switches the window into full screen or back, and returns the seconds until
+// the first frame at the new size has gone to the display server; nothing if
+// none came within five seconds.
+std::optional<double> secondsToFrameAfterSwitch(GameWindow& window, bool fullScreen);
