@@ -42,6 +42,7 @@ using Seconds = std::chrono::duration<double>;
 constexpr double longestSpan = 120;
 constexpr double announcerSpan = 9;  // the driven point's wait, and a little play after it
 constexpr double timeoutSpan = 10;
+constexpr double settleSpan = 2;
 
 std::chrono::milliseconds milliseconds(double seconds) {
     return std::chrono::round<std::chrono::milliseconds>(Seconds(seconds));
@@ -155,7 +156,11 @@ int main(int argc, char** argv) {
         figures.mainToFirstFrame = *firstFrame.paintedAt() - mainEntered;
     }
 
-    if (options.fullScreen) figures.switchIn = secondsToFrameAfterSwitch(window, true);
+    // As a player would, a while after the game showed, once start-up has settled.
+    if (options.fullScreen) {
+        runEventLoopFor(settleSpan);
+        figures.switchIn = secondsToFrameAfterSwitch(window, true);
+    }
 
     // Play, as after Escape.
     log.setRecording(true);
