@@ -5,6 +5,8 @@
 #include <QPainter>
 
 AccessibleFocusFrame::AccessibleFocusFrame(QWidget& window) : QFocusFrame(&window), window_(window) {
+    // Hidden until it has a control to ring: a child shows with its window.
+    hide();
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { follow(now); });
 }
 
