@@ -17,6 +17,7 @@
 
 #include "app/qt_layout.h"
 #include "pictures.h"
+#include "game_access.h"
 #include "started_window.h"
 
 namespace {
@@ -174,7 +175,7 @@ TEST_F(FullScreenWindow, MovingBallAndSpriteLeaveNoTrace) {
 // F11 switches both ways and the game hears it as any key; Escape plays and
 // pauses but never leaves full screen.
 TEST_F(FullScreenWindow, F11SwitchesEscapeStaysAndTheGameHearsBoth) {
-    game.m.throwUp = true;
+    GameAccess::state(game).throwUp = true;
     QTest::keyClick(native(), Qt::Key_Escape);
     EXPECT_EQ(caption(), "(ESC) Timeout");
     EXPECT_TRUE(window.isFullScreen());
@@ -182,7 +183,7 @@ TEST_F(FullScreenWindow, F11SwitchesEscapeStaysAndTheGameHearsBoth) {
     EXPECT_EQ(window.size(), screen);
 
     QTest::keyClick(native(), Qt::Key_F11);
-    EXPECT_FALSE(game.m.throwUp);
+    EXPECT_FALSE(GameAccess::state(game).throwUp);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(layout::clientWidth, layout::clientHeight); }, 5000));
     EXPECT_FALSE(window.isFullScreen());
     QTest::keyClick(native(), Qt::Key_F11);
