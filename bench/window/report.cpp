@@ -92,7 +92,7 @@ void printRow(const Row& row) {
 }  // namespace
 
 void printTable(const Figures& figures) {
-    std::printf("Window bench at scale %g%s: %.1f s running, %zu tick intervals, %d announcer waits (%.1f s), %.1f s in timeout\n",
+    std::printf("Window bench at scale %g%s%s: %.1f s running, %zu tick intervals, %d announcer waits (%.1f s), %.1f s in timeout\n",
                 figures.scale, figures.pad ? ", a pad plugged in" : "", figures.fullScreen ? " in full screen" : "", figures.runningSeconds, figures.tickIntervals.size(), figures.announcerWaitCount,
                 figures.announcerWaits.wall, figures.timeout.wall);
     std::printf("| %-34s | %14s | %-10s | %-6s |\n", "figure", "measured", "target", "");
