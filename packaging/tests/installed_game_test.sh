@@ -2,7 +2,7 @@
 # The game installed from the Debian package, started as a player starts it:
 # the command in /usr/games shows the window, gives a new game folder its
 # settings file and the cue files shipped in the package, and ends with status
-# 0 on End and Y. Runs in an X server of its own (xvfb-run), with a new HOME.
+# 0 on End and Y. Runs in an X server of its own (lib.sh), with a new HOME.
 #   installed_game_test.sh
 export FRONTON_GAME=/usr/games/fronton
 source "$(dirname "$0")/../../tests/e2e/lib.sh"

@@ -1,5 +1,6 @@
-# Shared by the end-to-end tests, each of which runs in an X server of its own
-# (xvfb-run). A test gets a fresh game folder, starts the real game there,
+# Shared by the end-to-end tests, each of which starts an X server of its own
+# (x_server below), so that tests run side by side. A test gets a fresh game
+# folder, starts the real game there,
 # presses keys and clicks with xdotool, and reads back the window's pixels
 # (ImageMagick), the settings file's bytes and the cues the game launched.
 # Nothing here sleeps and hopes: every wait polls a condition until it holds
@@ -14,7 +15,7 @@ game=$(readlink -f "${FRONTON_GAME:?FRONTON_GAME must name the game binary}")
 close_window=${FRONTON_E2E_CLOSE_WINDOW:+$(readlink -f "$FRONTON_E2E_CLOSE_WINDOW")}
 stand_in_player=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/stand_in_player
 
-for tool in xdotool xwininfo import convert compare; do
+for tool in Xvfb xauth mcookie xdotool xwininfo import convert compare; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/setup installs it)" >&2; exit 1; }
 done
 
@@ -52,8 +53,14 @@ status=
 # Every launch goes to the stand-in player unless a test says otherwise.
 export FRONTON_PLAYER="$stand_in_player --from-e2e" FRONTON_E2E_CUE_LOG=$cue_log
 
+x_server_pid=
+
 cleanup() {
     stop_game
+    if [ -n "$x_server_pid" ]; then
+        kill "$x_server_pid" 2>/dev/null
+        wait "$x_server_pid" 2>/dev/null
+    fi
     chmod -R u+w "$work"
     rm -rf "$work"
 }
@@ -67,6 +74,27 @@ fail() {
     fi
     exit 1
 }
+
+# start_x_server: an X server of this test's own (a screen of E2E_SCREEN,
+# 1280x1024 unless the test says), with a cookie as xvfb-run
+# gives, in DISPLAY and XAUTHORITY. The server picks a free display number
+# itself and tells it when it is ready (-displayfd), so no two tests can race
+# for one as they can with xvfb-run -a.
+start_x_server() {
+    local cookie number
+    cookie=$(mcookie)
+    # The server reads every cookie in its file, whatever display it names.
+    xauth -q -f "$work/server-auth" add :0 . "$cookie"
+    mkfifo "$work/display"
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1280x1024}x24" -nolisten tcp -auth "$work/server-auth" \
+        3>"$work/display" >"$work/x-server.log" 2>&1 &
+    x_server_pid=$!
+    read -r -t 30 number <"$work/display" \
+        || { cat "$work/x-server.log" >&2; fail "the X server did not start"; }
+    export DISPLAY=:$number XAUTHORITY=$work/xauthority
+    xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+}
+start_x_server
 
 # new_folder [SETTINGS_BYTES]: a fresh game folder, with a settings file
 # holding SETTINGS_BYTES when given.
