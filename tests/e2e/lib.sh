@@ -83,6 +83,8 @@ fail() {
 start_x_server() {
     local cookie number
     cookie=$(mcookie)
+    : >"$work/server-auth"
+    : >"$work/xauthority"
     # The server reads every cookie in its file, whatever display it names.
     xauth -q -f "$work/server-auth" add :0 . "$cookie"
     mkfifo "$work/display"
