@@ -1,6 +1,6 @@
 # Shared by the end-to-end tests, each of which starts an X server of its own
-# (x_server below), so that tests run side by side. A test gets a fresh game
-# folder, starts the real game there,
+# (start_x_server below), so that tests can run side by side. A test gets a
+# fresh game folder, starts the real game there,
 # presses keys and clicks with xdotool, and reads back the window's pixels
 # (ImageMagick), the settings file's bytes and the cues the game launched.
 # Nothing here sleeps and hopes: every wait polls a condition until it holds
