@@ -3,6 +3,8 @@
 # the game's size: F11 fills it, the court is drawn for twice its pixels, not
 # doubled; Escape plays; a settings box edited in full screen is saved at
 # quit; F11 gives back the 1001 x 668 window where it was.
+readonly screen=2002x1336
+export E2E_SCREEN=$screen
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../shared/pixel_blocks.sh"
 
@@ -13,7 +15,6 @@ trap 'kill "$wm" 2>/dev/null; cleanup' EXIT
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for 10 wm_ready || fail "openbox did not start"
 
-readonly screen=2002x1336
 
 window_size() { xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'; }
 window_corner() { xwininfo -id "$window" | awk '/Absolute upper-left X:/ { x = $4 } /Absolute upper-left Y:/ { y = $4 } END { print x "," y }'; }

@@ -12,4 +12,12 @@ fi
 # What a screen reader sets as it starts; the bus starts on this first call.
 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled "<true>" >/dev/null
-exec env QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" "$@"
+# An X server of its own, which picks a free display number itself
+# (-displayfd), so that tests running side by side never race for one.
+ready=$(mktemp -u)
+mkfifo "$ready"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$ready" >/dev/null 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -f "$ready"' EXIT
+read -r -t 30 number <"$ready" || { echo "the X server did not start" >&2; exit 1; }
+DISPLAY=:$number QT_QPA_PLATFORM=xcb "$@"
