@@ -6,6 +6,7 @@
 
 #include "pictures.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -176,7 +177,7 @@ void drawTitle(QPainter& p)
 {
     drawOutlinedText(p, QStringLiteral("FRONTÓN"), lettering(50), column::titleCentre, 60,
                      colour::lettering, colour::letteringFill, 2.5);
-    drawOutlinedText(p, QStringLiteral("A jai alai game"), lettering(19),
+    drawOutlinedText(p, QCoreApplication::translate("Court", "A jai alai game"), lettering(19),
                      column::titleCentre, 84, colour::lettering, colour::letteringFill, 1.2);
 }
 

@@ -219,6 +219,24 @@ PARA LA MÁQUINA</translation>
     </message>
 </context>
 <context>
+    <name>Court</name>
+    <message>
+        <source>A jai alai game</source>
+        <translation>Un juego de jai alai</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>QuitPrompt</name>
     <message>
         <source>Want to Quit Y/N</source>

@@ -219,6 +219,24 @@ POUR L&apos;ORDINATEUR</translation>
     </message>
 </context>
 <context>
+    <name>Court</name>
+    <message>
+        <source>A jai alai game</source>
+        <translation>Un jeu de cesta punta</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>QuitPrompt</name>
     <message>
         <source>Want to Quit Y/N</source>

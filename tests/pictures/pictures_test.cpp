@@ -195,6 +195,33 @@ TEST_P(CourtAtRatio, HallAboveTheScreenLineIsGreen)
 
 INSTANTIATE_TEST_SUITE_P(Court, CourtAtRatio, checkedRatios);
 
+// The line under the game's name says what the game is in the player's
+// language, and stays under the name: the rest of the court is English's.
+class CourtLettering : public testing::TestWithParam<std::string> {};
+
+TEST_P(CourtLettering, SaysWhatTheGameIsUnderItsName)
+{
+    const QImage english = drawCourt(1.0);
+    const GameLanguage language(QString::fromStdString(GetParam()));
+    ASSERT_TRUE(language.loaded());
+    const QImage court = drawCourt(1.0);
+    ASSERT_EQ(court.size(), english.size());
+    const QRect subtitle(300, 64, 401, 30);
+    int changed = 0;
+    for (int y = 0; y < court.height(); ++y)
+        for (int x = 0; x < court.width(); ++x) {
+            const bool same = court.pixel(x, y) == english.pixel(x, y);
+            if (subtitle.contains(x, y))
+                changed += !same;
+            else
+                ASSERT_TRUE(same) << "column " << x << ", row " << y << " changed outside the subtitle";
+        }
+    EXPECT_GT(changed, 500) << "the subtitle is still English";
+}
+
+INSTANTIATE_TEST_SUITE_P(Court, CourtLettering, testing::Values("de", "es", "eu", "fr", "it", "pt"),
+                         [](const auto& language) { return language.param; });
+
 // --- The sprites ------------------------------------------------------------
 
 struct Sprite {
@@ -365,7 +392,9 @@ TEST_P(RulesPicture, EndsTheLinesUnderTheControlsByCharacterColumn67)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, RulesPicture,
-                         testing::Combine(testing::Values(std::string("en"), std::string("es"), std::string("fr")),
+                         testing::Combine(testing::Values(std::string("en"), std::string("de"), std::string("es"),
+                                                          std::string("eu"), std::string("fr"), std::string("it"),
+                                                          std::string("pt")),
                                           everyRatio));
 
 // --- Drawn for the display, not blown up --------------------------------------

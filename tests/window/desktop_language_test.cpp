@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QLocale>
+#include <QPushButton>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -12,8 +14,9 @@
 #include "game_access.h"
 
 // The game speaks the desktop's language: ctest runs these once more for each
-// of English, Spanish and French in LANG, and once in the machine's own.
-// language_choice_test.cpp has which language a desktop gets.
+// language the game speaks in LANG, Portuguese as spoken in Brazil and in
+// Portugal, and once in the machine's own. language_choice_test.cpp has which
+// language a desktop gets.
 namespace {
 
 struct ShownTexts {
@@ -22,16 +25,28 @@ struct ShownTexts {
     std::string inTimeout, running;  // the timeout label's captions
     std::string woodPointForComputer;
     std::string quitMessage, quitTitle;
+    std::string cancelButton;  // Qt's own text, or the game's where Qt has none
 };
 
 const std::vector<ShownTexts> languages{
     {QLocale::English, "Talking and Music Y/N:", "(ESC) Resume", "(ESC) Timeout",
-     "Announcer Says:\r\n\r\nHit Wood - Point for Computer\r\n", "Want to Quit Y/N", "Exit The Game"},
+     "Announcer Says:\r\n\r\nHit Wood - Point for Computer\r\n", "Want to Quit Y/N", "Exit The Game", "Cancel"},
+    {QLocale::German, "Stimme und Musik (Y/N):", "(ESC) Weiter", "(ESC) Auszeit",
+     "Der Ansager sagt:\r\n\r\nIns Holz - Punkt: Computer\r\n", "Wirklich beenden? (Y/N)", "Spiel beenden",
+     "Abbrechen"},
     {QLocale::Spanish, "Voz y música (Y/N):", "(ESC) Reanudar", "(ESC) Pausa",
-     "El cantor dice:\r\n\r\nA la madera - Tanto de la máquina\r\n", "¿Quiere salir? (Y/N)", "Salir del juego"},
+     "El cantor dice:\r\n\r\nA la madera - Tanto de la máquina\r\n", "¿Quiere salir? (Y/N)", "Salir del juego",
+     "Cancelar"},
+    {QLocale::Basque, "Ahotsa eta musika (Y/N):", "(ESC) Jarraitu", "(ESC) Atsedena",
+     "Esatariak dio:\r\n\r\nEgurrera - Makinaren tantoa\r\n", "Irten nahi duzu? (Y/N)", "Jokotik irten", "Utzi"},
     {QLocale::French, "Voix et musique (Y/N)\u202f:", "(Échap) Reprise", "(Échap) Pause",
      "Le speaker annonce\u202f:\r\n\r\nDans le bois - Point à l'ordinateur\r\n", "Voulez-vous quitter\u202f? (Y/N)",
-     "Quitter le jeu"},
+     "Quitter le jeu", "Annuler"},
+    {QLocale::Italian, "Voce e musica (Y/N):", "(ESC) Riprendi", "(ESC) Pausa",
+     "Lo speaker annuncia:\r\n\r\nNel legno - Punto al computer\r\n", "Vuoi uscire? (Y/N)", "Esci dal gioco",
+     "Annulla"},
+    {QLocale::Portuguese, "Voz e música (Y/N):", "(ESC) Retomar", "(ESC) Pausa",
+     "O locutor diz:\r\n\r\nNa madeira - Ponto do computador\r\n", "Deseja sair? (Y/N)", "Sair do jogo", "Cancelar"},
 };
 
 const ShownTexts& inDesktopLanguage() {
@@ -91,6 +106,12 @@ TEST_F(DesktopLanguage, TheQuitPromptSpeaksItAndStillTakesY) {
     EXPECT_EQ(message, expected.quitMessage);
     EXPECT_EQ(title, expected.quitTitle);
     EXPECT_EQ(platform.files.at("settings"), "Y,150,10,100,N\r\n");  // the same bytes in every language
+}
+
+// The prompt is Qt's input dialog: its buttons speak the language too.
+TEST_F(DesktopLanguage, TheQuitPromptsButtonsSpeakIt) {
+    const QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().toStdString(), expected.cancelButton);
 }
 
 }  // namespace

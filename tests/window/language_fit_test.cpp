@@ -109,7 +109,7 @@ TEST_P(LanguageFit, NoWordOfTheRulesLiesUnderTheButtonsOrTheBoxes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, testing::Values("en", "es", "fr"),
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, testing::Values("en", "de", "es", "eu", "fr", "it", "pt"),
                          [](const auto& language) { return std::string(language.param); });
 
 }  // namespace

@@ -1,0 +1,259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Hit Screen - </source>
+        <translation>Ins Netz - </translation>
+    </message>
+    <message>
+        <source>Hit Wood - </source>
+        <translation>Ins Holz - </translation>
+    </message>
+    <message>
+        <source>Carom Scores - </source>
+        <translation>Karambolage - </translation>
+    </message>
+    <message>
+        <source>Hit Pad - </source>
+        <translation>Ans Blech - </translation>
+    </message>
+    <message>
+        <source>Missed Ball --- </source>
+        <translation>Ball verfehlt --- </translation>
+    </message>
+    <message>
+        <source>Point for Computer</source>
+        <translation>Punkt: Computer</translation>
+    </message>
+    <message>
+        <source>Point for Player 1</source>
+        <translation>Punkt: Spieler 1</translation>
+    </message>
+    <message>
+        <source>Winner - Player 1</source>
+        <translation>Sieger: Spieler 1</translation>
+    </message>
+    <message>
+        <source>Winner - Computer</source>
+        <translation>Sieger: Computer</translation>
+    </message>
+    <message>
+        <source>THIS WILL BE PARTIDO GAME POINT</source>
+        <translation>MATCHBALL FÜR BEIDE SEITEN</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR PLAYER 1</source>
+        <translation>JETZT MÖGLICHER MATCHBALL<byte value="xd"/>
+FÜR SPIELER 1</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR COMPUTER</source>
+        <translation>JETZT MÖGLICHER MATCHBALL<byte value="xd"/>
+FÜR DEN COMPUTER</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;fronton --help&apos;.</source>
+        <translation>Versuchen Sie „fronton --help“.</translation>
+    </message>
+    <message>
+        <source>Jai-alai against the computer. Arrow keys move, Space throws up, Escape pauses and resumes, End quits.</source>
+        <translation>Jai-Alai gegen den Computer. Die Pfeiltasten bewegen, Leertaste wirft nach oben, Esc unterbricht und setzt fort, Ende beendet.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>Court</name>
+    <message>
+        <source>A jai alai game</source>
+        <translation>Ein Jai-Alai-Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>QuitPrompt</name>
+    <message>
+        <source>Want to Quit Y/N</source>
+        <translation>Wirklich beenden? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Exit The Game</source>
+        <translation>Spiel beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Made by the Frontón team</source>
+        <translation>Ein Spiel des Frontón-Teams</translation>
+    </message>
+    <message>
+        <source>Change the settings in a timeout: press Escape, type the new values
+into the boxes at the top right, then press Escape again to resume.</source>
+        <translation>Einstellungen ändern Sie in einer Auszeit: Esc drücken, die neuen
+Werte oben rechts in die Felder tippen, dann weiter mit Esc.</translation>
+    </message>
+    <message>
+        <source>Talking and Music Y/N    default Y</source>
+        <translation>Stimme und Musik Y/N     Standard Y</translation>
+    </message>
+    <message>
+        <source>Y: the announcer talks and music plays</source>
+        <translation>Y: der Ansager spricht, Musik spielt</translation>
+    </message>
+    <message>
+        <source>Player Speed 150-250     default 150</source>
+        <translation>Ihr Tempo 150-250        Standard 150</translation>
+    </message>
+    <message>
+        <source>how fast you move towards the ball</source>
+        <translation>wie schnell Sie zum Ball laufen</translation>
+    </message>
+    <message>
+        <source>Computer Speed 10-30     default 10</source>
+        <translation>Computertempo 10-30      Standard 10</translation>
+    </message>
+    <message>
+        <source>how fast the computer runs: 10 slowest, 30 fastest</source>
+        <translation>wie schnell der Computer läuft: 10 langsam, 30 schnell</translation>
+    </message>
+    <message>
+        <source>Ball Speed 50-200        default 100</source>
+        <translation>Balltempo 50-200         Standard 100</translation>
+    </message>
+    <message>
+        <source>how fast the ball flies: 50 slowest, 200 fastest</source>
+        <translation>wie schnell der Ball fliegt: 50 langsam, 200 schnell</translation>
+    </message>
+    <message>
+        <source>Move the red player with the four arrow keys. You cannot climb higher than about halfway
+up the wall, nor come too close to the front wall. Red serves first and blue must return
+the ball. The winner of each point serves the next one and the other colour returns it.
+Points go on like this until one side has 21.</source>
+        <translation>Bewegen Sie den roten Spieler mit den vier Pfeiltasten. Sie kommen höchstens etwa bis zur halben
+Wandhöhe hinauf und nicht zu nah an die Frontwand. Rot schlägt zuerst auf, Blau muss den Ball
+zurückschlagen. Wer einen Punkt gewinnt, schlägt den nächsten auf, und die andere Farbe spielt
+zurück. So geht es weiter, bis eine Seite 21 Punkte hat.</translation>
+    </message>
+    <message>
+        <source>When the ball comes back off the wall, catch it between your waist and about half a man&apos;s
+height above your head. The return throw goes down at a random angle towards the lower
+pad, unless you press the space bar as you catch the ball: then the throw goes up. Time
+the space bar for the moment your player blinks darker and turns back to his own colour.</source>
+        <translation>Kommt der Ball von der Wand zurück, fangen Sie ihn zwischen Hüfte und etwa einer halben
+Körperlänge über dem Kopf. Der Rückwurf geht in zufälligem Winkel nach unten zum unteren
+Blech, außer Sie drücken beim Fangen die Leertaste: Dann geht der Wurf nach oben. Drücken Sie
+sie in dem Moment, in dem Ihr Spieler dunkler blinkt und wieder seine eigene Farbe annimmt.</translation>
+    </message>
+    <message>
+        <source>A point ends when the ball gets past the player who had to catch it, or hits the pad or
+the screen. The object: catch the ball on your turn and bounce it over or under the
+computer player without hitting the screen, the pad or the wood.</source>
+        <translation>Ein Punkt endet, wenn der Ball am Spieler vorbeigeht, der ihn fangen musste, oder das Blech
+oder das Netz trifft. Ziel: den Ball fangen, wenn Sie dran sind, und ihn über oder unter dem
+Computerspieler hindurch spielen, ohne Netz, Blech oder Holz zu treffen.</translation>
+    </message>
+    <message>
+        <source>Enjoy the game, and good luck!
+Send a donation with the DONATE button.
+Write to us: fronton@example.org</source>
+        <translation>Viel Spaß beim Spiel und viel Glück!
+Spenden Sie mit dem Knopf SPENDEN.
+Schreiben Sie uns: fronton@example.org</translation>
+    </message>
+    <message>
+        <source>Autoplay Y lets the computer play
+for you, or helps you to the ball.
+Press End to quit the game.</source>
+        <translation>Mit Auto Y spielt der Computer
+für Sie oder führt Sie zum Ball.
+Mit Ende beenden Sie das Spiel.</translation>
+    </message>
+    <message>
+        <source>Click the Instructions button again to hide this page, then press Escape to begin or resume.</source>
+        <translation>Ein Klick auf Regeln blendet diese Seite wieder aus; dann mit Esc beginnen oder weiterspielen.</translation>
+    </message>
+    <message>
+        <source>You are the red player, number 1. Catch the ball and throw it back
+at the front wall so that the computer&apos;s blue player, number 2,
+misses it, hits the screen or hits the red pad. The first to 21 points wins.</source>
+        <translation>Sie spielen Rot, Nummer 1: Fangen Sie den Ball und werfen Sie ihn
+an die Frontwand zurück, sodass Blau, der Computer, Nummer 2, ihn
+verfehlt, ins Netz oder ans rote Blech trifft. Wer zuerst 21 hat, gewinnt.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Announcer Says:</source>
+        <translation>Der Ansager sagt:</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>DONATE</source>
+        <translation>SPENDEN</translation>
+    </message>
+    <message>
+        <source>Autoplay:</source>
+        <translation>Auto:</translation>
+    </message>
+    <message>
+        <source>Talking and Music Y/N:</source>
+        <translation>Stimme und Musik (Y/N):</translation>
+    </message>
+    <message>
+        <source>Player Speed 150-250:</source>
+        <translation>Ihr Tempo 150-250:</translation>
+    </message>
+    <message>
+        <source>Computer Speed 10-30:</source>
+        <translation>Computertempo 10-30:</translation>
+    </message>
+    <message>
+        <source>(ESC) Timeout</source>
+        <translation>(ESC) Auszeit</translation>
+    </message>
+    <message>
+        <source>Ball Speed 50-200:</source>
+        <translation>Balltempo 50-200:</translation>
+    </message>
+    <message>
+        <source>Computer Score:</source>
+        <translation>Computer:</translation>
+    </message>
+    <message>
+        <source>Player 1 Score:</source>
+        <translation>Spieler 1:</translation>
+    </message>
+    <message>
+        <source>(ESC) Resume</source>
+        <translation>(ESC) Weiter</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="eu">
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Hit Screen - </source>
+        <translation>Sarera - </translation>
+    </message>
+    <message>
+        <source>Hit Wood - </source>
+        <translation>Egurrera - </translation>
+    </message>
+    <message>
+        <source>Carom Scores - </source>
+        <translation>Karanbola - </translation>
+    </message>
+    <message>
+        <source>Hit Pad - </source>
+        <translation>Txapara - </translation>
+    </message>
+    <message>
+        <source>Missed Ball --- </source>
+        <translation>Hutsa --- </translation>
+    </message>
+    <message>
+        <source>Point for Computer</source>
+        <translation>Makinaren tantoa</translation>
+    </message>
+    <message>
+        <source>Point for Player 1</source>
+        <translation>1. jokalariaren tantoa</translation>
+    </message>
+    <message>
+        <source>Winner - Player 1</source>
+        <translation>Irabazlea: 1. jokalaria</translation>
+    </message>
+    <message>
+        <source>Winner - Computer</source>
+        <translation>Irabazlea: makina</translation>
+    </message>
+    <message>
+        <source>THIS WILL BE PARTIDO GAME POINT</source>
+        <translation>HAU DA PARTIDAKO TANTOA</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR PLAYER 1</source>
+        <translation>1. JOKALARIAK PARTIDAKO<byte value="xd"/>
+TANTOA IZAN DEZAKE</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR COMPUTER</source>
+        <translation>MAKINAK PARTIDAKO<byte value="xd"/>
+TANTOA IZAN DEZAKE</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;fronton --help&apos;.</source>
+        <translation>Probatu «fronton --help».</translation>
+    </message>
+    <message>
+        <source>Jai-alai against the computer. Arrow keys move, Space throws up, Escape pauses and resumes, End quits.</source>
+        <translation>Zesta punta makinaren aurka. Geziek jokalaria mugitzen dute, zuriune-barrak gora jaurtitzen du, Esc teklak atsedenaldia hartu eta jarraitzen du, Fin teklak irteten da.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Laguntza hau erakusten du.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>ustekabeko argumentua: «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Court</name>
+    <message>
+        <source>A jai alai game</source>
+        <translation>Zesta punta jokoa</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Ados</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Utzi</translation>
+    </message>
+</context>
+<context>
+    <name>QuitPrompt</name>
+    <message>
+        <source>Want to Quit Y/N</source>
+        <translation>Irten nahi duzu? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Exit The Game</source>
+        <translation>Jokotik irten</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Made by the Frontón team</source>
+        <translation>Frontón taldeak egina</translation>
+    </message>
+    <message>
+        <source>Change the settings in a timeout: press Escape, type the new values
+into the boxes at the top right, then press Escape again to resume.</source>
+        <translation>Ezarpenak atsedenaldian aldatzen dira: sakatu Esc, idatzi balio
+berriak goian eskuineko laukietan eta sakatu Esc berriro.</translation>
+    </message>
+    <message>
+        <source>Talking and Music Y/N    default Y</source>
+        <translation>Ahotsa eta musika Y/N     hasieran Y</translation>
+    </message>
+    <message>
+        <source>Y: the announcer talks and music plays</source>
+        <translation>Y: esataria mintzo da eta musika jotzen</translation>
+    </message>
+    <message>
+        <source>Player Speed 150-250     default 150</source>
+        <translation>Jokalari-abiadura 150-250 hasieran 150</translation>
+    </message>
+    <message>
+        <source>how fast you move towards the ball</source>
+        <translation>zein azkar zoazen pilotarantz</translation>
+    </message>
+    <message>
+        <source>Computer Speed 10-30     default 10</source>
+        <translation>Makina-abiadura 10-30     hasieran 10</translation>
+    </message>
+    <message>
+        <source>how fast the computer runs: 10 slowest, 30 fastest</source>
+        <translation>makina zein azkar dabilen: 10 motelen, 30 azkarren</translation>
+    </message>
+    <message>
+        <source>Ball Speed 50-200        default 100</source>
+        <translation>Pilota-abiadura 50-200    hasieran 100</translation>
+    </message>
+    <message>
+        <source>how fast the ball flies: 50 slowest, 200 fastest</source>
+        <translation>pilota zein azkar doan: 50 motelen, 200 azkarren</translation>
+    </message>
+    <message>
+        <source>Move the red player with the four arrow keys. You cannot climb higher than about halfway
+up the wall, nor come too close to the front wall. Red serves first and blue must return
+the ball. The winner of each point serves the next one and the other colour returns it.
+Points go on like this until one side has 21.</source>
+        <translation>Mugitu jokalari gorria lau gezi-teklekin. Ezin zara hormaren erdia baino gorago igo, ezta
+frontoira gehiegi hurbildu ere. Gorriak ateratzen du lehenik eta urdinak pilota itzuli behar
+du. Tanto bakoitzaren irabazleak ateratzen du hurrengoa, eta beste koloreak itzultzen du.
+Horrela jarraitzen da alde batek 21 tanto izan arte.</translation>
+    </message>
+    <message>
+        <source>When the ball comes back off the wall, catch it between your waist and about half a man&apos;s
+height above your head. The return throw goes down at a random angle towards the lower
+pad, unless you press the space bar as you catch the ball: then the throw goes up. Time
+the space bar for the moment your player blinks darker and turns back to his own colour.</source>
+        <translation>Pilota hormatik itzultzean, harrapatu gerriaren eta buru gainetik gizon-erdi bateko altueraren
+artean. Itzulera behera doa, ausazko angeluan, beheko txaparantz, pilota harrapatzean
+zuriune-barra sakatzen ez baduzu behintzat: orduan jaurtiketa gora doa. Sakatu barra
+zure jokalaria ilunago keinuka eta bere kolorera itzultzen den unean.</translation>
+    </message>
+    <message>
+        <source>A point ends when the ball gets past the player who had to catch it, or hits the pad or
+the screen. The object: catch the ball on your turn and bounce it over or under the
+computer player without hitting the screen, the pad or the wood.</source>
+        <translation>Tantoa amaitzen da pilotak harrapatu behar zuen jokalaria gainditzen duenean, edo txapa edo
+sarea jotzen duenean. Helburua: zure txandan pilota harrapatu eta makinaren jokalariaren
+gainetik edo azpitik pasarazi, sarea, txapa edo egurra jo gabe.</translation>
+    </message>
+    <message>
+        <source>Enjoy the game, and good luck!
+Send a donation with the DONATE button.
+Write to us: fronton@example.org</source>
+        <translation>Ondo pasa, eta zorte on!
+Egin dohaintza EMAN botoiarekin.
+Idatzi iezaguzu: fronton@example.org</translation>
+    </message>
+    <message>
+        <source>Autoplay Y lets the computer play
+for you, or helps you to the ball.
+Press End to quit the game.</source>
+        <translation>Auto Y: makinak zure ordez jokatzen du
+edo pilotarantz laguntzen zaitu.
+Sakatu Fin jokotik irteteko.</translation>
+    </message>
+    <message>
+        <source>Click the Instructions button again to hide this page, then press Escape to begin or resume.</source>
+        <translation>Sakatu berriro Arauak botoia orri hau ezkutatzeko, eta Esc hasteko edo jarraitzeko.</translation>
+    </message>
+    <message>
+        <source>You are the red player, number 1. Catch the ball and throw it back
+at the front wall so that the computer&apos;s blue player, number 2,
+misses it, hits the screen or hits the red pad. The first to 21 points wins.</source>
+        <translation>Jokalari gorria zara, 1. zenbakia. Harrapatu pilota zestarekin eta
+jaurti frontoira, makinaren jokalari urdinak (2.a) huts egin dezan
+edo sarea edo txapa gorria jo dezan. 21 tanto lehenik dituenak irabazten du.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Announcer Says:</source>
+        <translation>Esatariak dio:</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Arauak</translation>
+    </message>
+    <message>
+        <source>DONATE</source>
+        <translation>EMAN</translation>
+    </message>
+    <message>
+        <source>Autoplay:</source>
+        <translation>Auto:</translation>
+    </message>
+    <message>
+        <source>Talking and Music Y/N:</source>
+        <translation>Ahotsa eta musika (Y/N):</translation>
+    </message>
+    <message>
+        <source>Player Speed 150-250:</source>
+        <translation>Jokalaria 150-250:</translation>
+    </message>
+    <message>
+        <source>Computer Speed 10-30:</source>
+        <translation>Makina 10-30:</translation>
+    </message>
+    <message>
+        <source>(ESC) Timeout</source>
+        <translation>(ESC) Atsedena</translation>
+    </message>
+    <message>
+        <source>Ball Speed 50-200:</source>
+        <translation>Pilota 50-200:</translation>
+    </message>
+    <message>
+        <source>Computer Score:</source>
+        <translation>Makina:</translation>
+    </message>
+    <message>
+        <source>Player 1 Score:</source>
+        <translation>1. jokalaria:</translation>
+    </message>
+    <message>
+        <source>(ESC) Resume</source>
+        <translation>(ESC) Jarraitu</translation>
+    </message>
+</context>
+</TS>

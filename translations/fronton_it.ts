@@ -1,0 +1,259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Hit Screen - </source>
+        <translation>Nella rete - </translation>
+    </message>
+    <message>
+        <source>Hit Wood - </source>
+        <translation>Nel legno - </translation>
+    </message>
+    <message>
+        <source>Carom Scores - </source>
+        <translation>Carambola - </translation>
+    </message>
+    <message>
+        <source>Hit Pad - </source>
+        <translation>Sulla banda - </translation>
+    </message>
+    <message>
+        <source>Missed Ball --- </source>
+        <translation>Palla mancata --- </translation>
+    </message>
+    <message>
+        <source>Point for Computer</source>
+        <translation>Punto al computer</translation>
+    </message>
+    <message>
+        <source>Point for Player 1</source>
+        <translation>Punto al giocatore 1</translation>
+    </message>
+    <message>
+        <source>Winner - Player 1</source>
+        <translation>Vince il giocatore 1</translation>
+    </message>
+    <message>
+        <source>Winner - Computer</source>
+        <translation>Vince il computer</translation>
+    </message>
+    <message>
+        <source>THIS WILL BE PARTIDO GAME POINT</source>
+        <translation>QUESTO PUNTO DECIDE LA PARTITA</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR PLAYER 1</source>
+        <translation>ORA È POSSIBILE PUNTO PARTITA<byte value="xd"/>
+PER IL GIOCATORE 1</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR COMPUTER</source>
+        <translation>ORA È POSSIBILE PUNTO PARTITA<byte value="xd"/>
+PER IL COMPUTER</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;fronton --help&apos;.</source>
+        <translation>Prova «fronton --help».</translation>
+    </message>
+    <message>
+        <source>Jai-alai against the computer. Arrow keys move, Space throws up, Escape pauses and resumes, End quits.</source>
+        <translation>Pelota basca contro il computer. Le frecce muovono il giocatore, Spazio lancia in alto, Esc mette in pausa e riprende, Fine esce.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Court</name>
+    <message>
+        <source>A jai alai game</source>
+        <translation>Un gioco di pelota basca</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>QuitPrompt</name>
+    <message>
+        <source>Want to Quit Y/N</source>
+        <translation>Vuoi uscire? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Exit The Game</source>
+        <translation>Esci dal gioco</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Made by the Frontón team</source>
+        <translation>Realizzato dal team Frontón</translation>
+    </message>
+    <message>
+        <source>Change the settings in a timeout: press Escape, type the new values
+into the boxes at the top right, then press Escape again to resume.</source>
+        <translation>Cambia le impostazioni durante una pausa: premi Esc, scrivi i nuovi
+valori nelle caselle in alto a destra, poi premi di nuovo Esc.</translation>
+    </message>
+    <message>
+        <source>Talking and Music Y/N    default Y</source>
+        <translation>Voce e musica Y/N        iniziale Y</translation>
+    </message>
+    <message>
+        <source>Y: the announcer talks and music plays</source>
+        <translation>Y: parla lo speaker e suona la musica</translation>
+    </message>
+    <message>
+        <source>Player Speed 150-250     default 150</source>
+        <translation>Vel. giocatore 150-250   iniziale 150</translation>
+    </message>
+    <message>
+        <source>how fast you move towards the ball</source>
+        <translation>quanto veloce vai verso la palla</translation>
+    </message>
+    <message>
+        <source>Computer Speed 10-30     default 10</source>
+        <translation>Vel. computer 10-30      iniziale 10</translation>
+    </message>
+    <message>
+        <source>how fast the computer runs: 10 slowest, 30 fastest</source>
+        <translation>quanto corre il computer: 10 piano, 30 veloce</translation>
+    </message>
+    <message>
+        <source>Ball Speed 50-200        default 100</source>
+        <translation>Vel. palla 50-200        iniziale 100</translation>
+    </message>
+    <message>
+        <source>how fast the ball flies: 50 slowest, 200 fastest</source>
+        <translation>quanto vola la palla: 50 piano, 200 veloce</translation>
+    </message>
+    <message>
+        <source>Move the red player with the four arrow keys. You cannot climb higher than about halfway
+up the wall, nor come too close to the front wall. Red serves first and blue must return
+the ball. The winner of each point serves the next one and the other colour returns it.
+Points go on like this until one side has 21.</source>
+        <translation>Muovi il giocatore rosso con i quattro tasti freccia. Non puoi salire oltre circa metà parete,
+né avvicinarti troppo al frontone. Il rosso batte per primo e il blu deve rimandare la palla.
+Chi vince un punto batte il successivo e l&apos;altro colore la rimanda.
+Si continua così finché una delle due parti arriva a 21.</translation>
+    </message>
+    <message>
+        <source>When the ball comes back off the wall, catch it between your waist and about half a man&apos;s
+height above your head. The return throw goes down at a random angle towards the lower
+pad, unless you press the space bar as you catch the ball: then the throw goes up. Time
+the space bar for the moment your player blinks darker and turns back to his own colour.</source>
+        <translation>Quando la palla torna dalla parete, prendila tra la vita e circa mezza altezza d&apos;uomo sopra la
+testa. Il rilancio scende con un angolo a caso verso la banda in basso, a meno che tu non prema
+la barra spaziatrice mentre prendi la palla: allora il tiro va verso l&apos;alto. Premi la barra
+nell&apos;istante in cui il tuo giocatore lampeggia più scuro e torna al suo colore.</translation>
+    </message>
+    <message>
+        <source>A point ends when the ball gets past the player who had to catch it, or hits the pad or
+the screen. The object: catch the ball on your turn and bounce it over or under the
+computer player without hitting the screen, the pad or the wood.</source>
+        <translation>Un punto finisce quando la palla supera il giocatore che doveva prenderla, o colpisce la banda
+o la rete. Lo scopo: prendere la palla al tuo turno e farla passare sopra o sotto il giocatore
+del computer senza colpire la rete, la banda o il legno.</translation>
+    </message>
+    <message>
+        <source>Enjoy the game, and good luck!
+Send a donation with the DONATE button.
+Write to us: fronton@example.org</source>
+        <translation>Buon divertimento e buona fortuna!
+Fai una donazione con il pulsante DONA.
+Scrivici: fronton@example.org</translation>
+    </message>
+    <message>
+        <source>Autoplay Y lets the computer play
+for you, or helps you to the ball.
+Press End to quit the game.</source>
+        <translation>Con Auto Y il computer gioca per te
+o ti porta verso la palla.
+Premi Fine per uscire dal gioco.</translation>
+    </message>
+    <message>
+        <source>Click the Instructions button again to hide this page, then press Escape to begin or resume.</source>
+        <translation>Fai clic di nuovo su Regole per nascondere la pagina, poi premi Esc per iniziare o riprendere.</translation>
+    </message>
+    <message>
+        <source>You are the red player, number 1. Catch the ball and throw it back
+at the front wall so that the computer&apos;s blue player, number 2,
+misses it, hits the screen or hits the red pad. The first to 21 points wins.</source>
+        <translation>Sei il giocatore rosso, numero 1. Prendi la palla e rilanciala
+contro il frontone in modo che il giocatore blu del computer, il 2,
+la manchi, colpisca la rete o la banda rossa. Vince chi arriva prima a 21 punti.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Announcer Says:</source>
+        <translation>Lo speaker annuncia:</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>DONATE</source>
+        <translation>DONA</translation>
+    </message>
+    <message>
+        <source>Autoplay:</source>
+        <translation>Auto:</translation>
+    </message>
+    <message>
+        <source>Talking and Music Y/N:</source>
+        <translation>Voce e musica (Y/N):</translation>
+    </message>
+    <message>
+        <source>Player Speed 150-250:</source>
+        <translation>Vel. giocatore 150-250:</translation>
+    </message>
+    <message>
+        <source>Computer Speed 10-30:</source>
+        <translation>Vel. computer 10-30:</translation>
+    </message>
+    <message>
+        <source>(ESC) Timeout</source>
+        <translation>(ESC) Pausa</translation>
+    </message>
+    <message>
+        <source>Ball Speed 50-200:</source>
+        <translation>Vel. palla 50-200:</translation>
+    </message>
+    <message>
+        <source>Computer Score:</source>
+        <translation>Computer:</translation>
+    </message>
+    <message>
+        <source>Player 1 Score:</source>
+        <translation>Giocatore 1:</translation>
+    </message>
+    <message>
+        <source>(ESC) Resume</source>
+        <translation>(ESC) Riprendi</translation>
+    </message>
+</context>
+</TS>

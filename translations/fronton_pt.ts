@@ -1,0 +1,259 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt">
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>Hit Screen - </source>
+        <translation>Na rede - </translation>
+    </message>
+    <message>
+        <source>Hit Wood - </source>
+        <translation>Na madeira - </translation>
+    </message>
+    <message>
+        <source>Carom Scores - </source>
+        <translation>Carambola - </translation>
+    </message>
+    <message>
+        <source>Hit Pad - </source>
+        <translation>Na chapa - </translation>
+    </message>
+    <message>
+        <source>Missed Ball --- </source>
+        <translation>Bola perdida --- </translation>
+    </message>
+    <message>
+        <source>Point for Computer</source>
+        <translation>Ponto do computador</translation>
+    </message>
+    <message>
+        <source>Point for Player 1</source>
+        <translation>Ponto do jogador 1</translation>
+    </message>
+    <message>
+        <source>Winner - Player 1</source>
+        <translation>Vence o jogador 1</translation>
+    </message>
+    <message>
+        <source>Winner - Computer</source>
+        <translation>Vence o computador</translation>
+    </message>
+    <message>
+        <source>THIS WILL BE PARTIDO GAME POINT</source>
+        <translation>ESTE PONTO DECIDE A PARTIDA</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR PLAYER 1</source>
+        <translation>PODE SER O PONTO DECISIVO<byte value="xd"/>
+PARA O JOGADOR 1</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR COMPUTER</source>
+        <translation>PODE SER O PONTO DECISIVO<byte value="xd"/>
+PARA O COMPUTADOR</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;fronton --help&apos;.</source>
+        <translation>Experimente “fronton --help”.</translation>
+    </message>
+    <message>
+        <source>Jai-alai against the computer. Arrow keys move, Space throws up, Escape pauses and resumes, End quits.</source>
+        <translation>Pelota basca contra o computador. As setas movem o jogador, Espaço lança para cima, Esc pausa e retoma, End sai.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Mostra esta ajuda.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Court</name>
+    <message>
+        <source>A jai alai game</source>
+        <translation>Um jogo de pelota basca</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QuitPrompt</name>
+    <message>
+        <source>Want to Quit Y/N</source>
+        <translation>Deseja sair? (Y/N)</translation>
+    </message>
+    <message>
+        <source>Exit The Game</source>
+        <translation>Sair do jogo</translation>
+    </message>
+</context>
+<context>
+    <name>Rules</name>
+    <message>
+        <source>Made by the Frontón team</source>
+        <translation>Feito pelos criadores do Frontón</translation>
+    </message>
+    <message>
+        <source>Change the settings in a timeout: press Escape, type the new values
+into the boxes at the top right, then press Escape again to resume.</source>
+        <translation>Mude as opções numa pausa: pressione Esc, escreva os novos valores
+nas caixas do canto superior direito e pressione Esc outra vez.</translation>
+    </message>
+    <message>
+        <source>Talking and Music Y/N    default Y</source>
+        <translation>Voz e música Y/N         inicial Y</translation>
+    </message>
+    <message>
+        <source>Y: the announcer talks and music plays</source>
+        <translation>Y: o locutor fala e a música toca</translation>
+    </message>
+    <message>
+        <source>Player Speed 150-250     default 150</source>
+        <translation>Vel. jogador 150-250     inicial 150</translation>
+    </message>
+    <message>
+        <source>how fast you move towards the ball</source>
+        <translation>a rapidez com que corre para a bola</translation>
+    </message>
+    <message>
+        <source>Computer Speed 10-30     default 10</source>
+        <translation>Vel. computador 10-30    inicial 10</translation>
+    </message>
+    <message>
+        <source>how fast the computer runs: 10 slowest, 30 fastest</source>
+        <translation>a rapidez do computador: 10 lento, 30 rápido</translation>
+    </message>
+    <message>
+        <source>Ball Speed 50-200        default 100</source>
+        <translation>Vel. bola 50-200         inicial 100</translation>
+    </message>
+    <message>
+        <source>how fast the ball flies: 50 slowest, 200 fastest</source>
+        <translation>a rapidez da bola: 50 lenta, 200 rápida</translation>
+    </message>
+    <message>
+        <source>Move the red player with the four arrow keys. You cannot climb higher than about halfway
+up the wall, nor come too close to the front wall. Red serves first and blue must return
+the ball. The winner of each point serves the next one and the other colour returns it.
+Points go on like this until one side has 21.</source>
+        <translation>Mova o jogador vermelho com as quatro setas. Não pode subir além de cerca de metade da parede,
+nem chegar perto demais do frontão. O vermelho saca primeiro e o azul tem de devolver a bola.
+Quem ganha um ponto saca o seguinte e a outra cor devolve-o.
+Continua assim até um dos lados ter 21 pontos.</translation>
+    </message>
+    <message>
+        <source>When the ball comes back off the wall, catch it between your waist and about half a man&apos;s
+height above your head. The return throw goes down at a random angle towards the lower
+pad, unless you press the space bar as you catch the ball: then the throw goes up. Time
+the space bar for the moment your player blinks darker and turns back to his own colour.</source>
+        <translation>Quando a bola volta da parede, apanhe-a entre a cintura e cerca de meia altura de homem acima
+da cabeça. A devolução desce num ângulo ao acaso em direção à chapa de baixo, a não ser que
+pressione a barra de espaço ao apanhar a bola: então o lançamento sobe. Pressione a barra no
+momento em que o seu jogador pisca mais escuro e volta à sua cor.</translation>
+    </message>
+    <message>
+        <source>A point ends when the ball gets past the player who had to catch it, or hits the pad or
+the screen. The object: catch the ball on your turn and bounce it over or under the
+computer player without hitting the screen, the pad or the wood.</source>
+        <translation>Um ponto acaba quando a bola passa pelo jogador que a devia apanhar, ou bate na chapa ou na
+rede. O objetivo: apanhar a bola na sua vez e fazê-la passar por cima ou por baixo do jogador
+do computador sem tocar na rede, na chapa nem na madeira.</translation>
+    </message>
+    <message>
+        <source>Enjoy the game, and good luck!
+Send a donation with the DONATE button.
+Write to us: fronton@example.org</source>
+        <translation>Bom jogo e boa sorte!
+Faça uma doação com o botão DOAR.
+Escreva-nos: fronton@example.org</translation>
+    </message>
+    <message>
+        <source>Autoplay Y lets the computer play
+for you, or helps you to the ball.
+Press End to quit the game.</source>
+        <translation>Com Auto Y o computador joga no seu
+lugar ou ajuda-o a chegar à bola.
+Pressione End para sair do jogo.</translation>
+    </message>
+    <message>
+        <source>Click the Instructions button again to hide this page, then press Escape to begin or resume.</source>
+        <translation>Clique de novo no botão Regras para ocultar esta página e pressione Esc para começar ou retomar.</translation>
+    </message>
+    <message>
+        <source>You are the red player, number 1. Catch the ball and throw it back
+at the front wall so that the computer&apos;s blue player, number 2,
+misses it, hits the screen or hits the red pad. The first to 21 points wins.</source>
+        <translation>É o jogador vermelho, número 1. Apanhe a bola e devolva-a contra o
+frontão para que o jogador azul do computador, o número 2, a falhe,
+bata na rede ou na chapa vermelha. Ganha quem chegar primeiro aos 21 pontos.</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Announcer Says:</source>
+        <translation>O locutor diz:</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>DONATE</source>
+        <translation>DOAR</translation>
+    </message>
+    <message>
+        <source>Autoplay:</source>
+        <translation>Auto:</translation>
+    </message>
+    <message>
+        <source>Talking and Music Y/N:</source>
+        <translation>Voz e música (Y/N):</translation>
+    </message>
+    <message>
+        <source>Player Speed 150-250:</source>
+        <translation>Vel. jogador 150-250:</translation>
+    </message>
+    <message>
+        <source>Computer Speed 10-30:</source>
+        <translation>Vel. computador 10-30:</translation>
+    </message>
+    <message>
+        <source>(ESC) Timeout</source>
+        <translation>(ESC) Pausa</translation>
+    </message>
+    <message>
+        <source>Ball Speed 50-200:</source>
+        <translation>Vel. bola 50-200:</translation>
+    </message>
+    <message>
+        <source>Computer Score:</source>
+        <translation>Computador:</translation>
+    </message>
+    <message>
+        <source>Player 1 Score:</source>
+        <translation>Jogador 1:</translation>
+    </message>
+    <message>
+        <source>(ESC) Resume</source>
+        <translation>(ESC) Retomar</translation>
+    </message>
+</context>
+</TS>
