@@ -24,9 +24,9 @@ xpath() { xmllint --xpath "$1" "$metainfo"; }
     || fail "newest release in the metainfo is not $version"
 grep -qx "Icon=$id" "$dir/$id.desktop" || fail "desktop entry's icon is not $id"
 
-# Spanish and French players read the game's name, summary and description in
-# their language.
-for language in es fr; do
+# Players of every language the game speaks read its name, summary and
+# description in their language.
+for language in de es eu fr it pt; do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$dir/$id.desktop" || fail "desktop entry has no $key in $language"
     done
