@@ -166,7 +166,7 @@ the space bar for the moment your player blinks darker and turns back to his own
         <translation>Quando la palla torna dalla parete, prendila tra la vita e circa mezza altezza d&apos;uomo sopra la
 testa. Il rilancio scende con un angolo a caso verso la banda in basso, a meno che tu non prema
 la barra spaziatrice mentre prendi la palla: allora il tiro va verso l&apos;alto. Premi la barra
-nell&apos;istante in cui il tuo giocatore lampeggia più scuro e torna al suo colore.</translation>
+nel momento in cui il tuo giocatore lampeggia più scuro e torna al suo colore.</translation>
     </message>
     <message>
         <source>A point ends when the ball gets past the player who had to catch it, or hits the pad or
