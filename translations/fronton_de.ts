@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>What the announcer says after a point</source>
+        <translation>Was der Ansager nach einem Punkt sagt</translation>
+    </message>
+    <message>
+        <source>Autoplay, Y or N</source>
+        <translation>Automatik, Y oder N</translation>
+    </message>
+    <message>
+        <source>Y: the computer moves player 1. Taken into play when the game resumes.</source>
+        <translation>Y: Der Computer bewegt Spieler 1. Gilt, sobald das Spiel weitergeht.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>Shows or hides the rules of the game</source>
+        <translation>Zeigt die Spielregeln oder blendet sie aus</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Spenden</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>Öffnet die Spendenseite im Webbrowser</translation>
+    </message>
+    <message>
+        <source>Talking and music, Y or N</source>
+        <translation>Stimme und Musik, Y oder N</translation>
+    </message>
+    <message>
+        <source>Y: the announcer speaks and music plays. Taken into play when the game resumes.</source>
+        <translation>Y: Der Ansager spricht und Musik spielt. Gilt, sobald das Spiel weitergeht.</translation>
+    </message>
+    <message>
+        <source>Player speed, 150 to 250</source>
+        <translation>Tempo von Spieler 1, 150 bis 250</translation>
+    </message>
+    <message>
+        <source>How fast player 1 moves. Taken into play when the game resumes.</source>
+        <translation>Wie schnell Spieler 1 läuft. Gilt, sobald das Spiel weitergeht.</translation>
+    </message>
+    <message>
+        <source>Computer speed, 10 to 30</source>
+        <translation>Tempo des Computers, 10 bis 30</translation>
+    </message>
+    <message>
+        <source>How fast the computer&apos;s player moves. Taken into play when the game resumes.</source>
+        <translation>Wie schnell der Spieler des Computers läuft. Gilt, sobald das Spiel weitergeht.</translation>
+    </message>
+    <message>
+        <source>Ball speed, 50 to 200</source>
+        <translation>Balltempo, 50 bis 200</translation>
+    </message>
+    <message>
+        <source>How fast the ball flies. Taken into play when the game resumes.</source>
+        <translation>Wie schnell der Ball fliegt. Gilt, sobald das Spiel weitergeht.</translation>
+    </message>
+    <message>
+        <source>Computer catching</source>
+        <translation>Computer fängt</translation>
+    </message>
+    <message>
+        <source>Shows while the computer&apos;s player holds the ball</source>
+        <translation>Zu sehen, solange der Spieler des Computers den Ball hält</translation>
+    </message>
+    <message>
+        <source>Player 1 catching</source>
+        <translation>Spieler 1 fängt</translation>
+    </message>
+    <message>
+        <source>Shows while player 1 holds the ball</source>
+        <translation>Zu sehen, solange Spieler 1 den Ball hält</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s player</source>
+        <translation>Spieler des Computers</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s player on the court</source>
+        <translation>Der Spieler des Computers auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s points</source>
+        <translation>Die Punkte des Computers</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s points</source>
+        <translation>Die Punkte von Spieler 1</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Spieler 1</translation>
+    </message>
+    <message>
+        <source>Your player. Arrow keys move, Space throws up, Escape pauses or resumes, End quits.</source>
+        <translation>Ihr Spieler. Die Pfeiltasten bewegen, die Leertaste wirft nach oben, Esc unterbricht oder setzt fort, Ende beendet.</translation>
+    </message>
+    <message>
+        <source>Rules of the game</source>
+        <translation>Spielregeln</translation>
+    </message>
+    <message>
+        <source>The rules of jai alai and the game&apos;s keys</source>
+        <translation>Die Regeln des Jai-Alai und die Tasten des Spiels</translation>
+    </message>
+    <message>
+        <source>Escape or a click pauses or resumes the game</source>
+        <translation>Esc oder ein Klick unterbricht das Spiel oder setzt es fort</translation>
+    </message>
+    <message>
+        <source>Computer score</source>
+        <translation>Punkte des Computers</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Punkte von Spieler 1</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Ball</translation>
+    </message>
+    <message>
+        <source>The ball on the court</source>
+        <translation>Der Ball auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>Player 1 score: %1</source>
+        <translation>Punkte von Spieler 1: %1</translation>
+    </message>
+    <message>
+        <source>Computer score: %1</source>
+        <translation>Punkte des Computers: %1</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>Hit Screen - </source>

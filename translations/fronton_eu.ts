@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="eu">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>What the announcer says after a point</source>
+        <translation>Esatariak tanto baten ondoren esaten duena</translation>
+    </message>
+    <message>
+        <source>Autoplay, Y or N</source>
+        <translation>Jokatze automatikoa, Y edo N</translation>
+    </message>
+    <message>
+        <source>Y: the computer moves player 1. Taken into play when the game resumes.</source>
+        <translation>Y: makinak 1. jokalaria mugitzen du. Jokoak jarraitzean hartzen da kontuan.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Arauak</translation>
+    </message>
+    <message>
+        <source>Shows or hides the rules of the game</source>
+        <translation>Jokoaren arauak erakusten edo ezkutatzen ditu</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Eman</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>Dohaintzen orria web-nabigatzailean irekitzen du</translation>
+    </message>
+    <message>
+        <source>Talking and music, Y or N</source>
+        <translation>Ahotsa eta musika, Y edo N</translation>
+    </message>
+    <message>
+        <source>Y: the announcer speaks and music plays. Taken into play when the game resumes.</source>
+        <translation>Y: esatariak hitz egiten du eta musika entzuten da. Jokoak jarraitzean hartzen da kontuan.</translation>
+    </message>
+    <message>
+        <source>Player speed, 150 to 250</source>
+        <translation>Jokalariaren abiadura, 150 eta 250 artean</translation>
+    </message>
+    <message>
+        <source>How fast player 1 moves. Taken into play when the game resumes.</source>
+        <translation>1. jokalaria zein azkar mugitzen den. Jokoak jarraitzean hartzen da kontuan.</translation>
+    </message>
+    <message>
+        <source>Computer speed, 10 to 30</source>
+        <translation>Makinaren abiadura, 10 eta 30 artean</translation>
+    </message>
+    <message>
+        <source>How fast the computer&apos;s player moves. Taken into play when the game resumes.</source>
+        <translation>Makinaren jokalaria zein azkar mugitzen den. Jokoak jarraitzean hartzen da kontuan.</translation>
+    </message>
+    <message>
+        <source>Ball speed, 50 to 200</source>
+        <translation>Pilotaren abiadura, 50 eta 200 artean</translation>
+    </message>
+    <message>
+        <source>How fast the ball flies. Taken into play when the game resumes.</source>
+        <translation>Pilota zein azkar doan. Jokoak jarraitzean hartzen da kontuan.</translation>
+    </message>
+    <message>
+        <source>Computer catching</source>
+        <translation>Makinak harrapatzen du</translation>
+    </message>
+    <message>
+        <source>Shows while the computer&apos;s player holds the ball</source>
+        <translation>Makinaren jokalariak pilota duen bitartean ikusten da</translation>
+    </message>
+    <message>
+        <source>Player 1 catching</source>
+        <translation>1. jokalariak harrapatzen du</translation>
+    </message>
+    <message>
+        <source>Shows while player 1 holds the ball</source>
+        <translation>1. jokalariak pilota duen bitartean ikusten da</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s player</source>
+        <translation>Makinaren jokalaria</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s player on the court</source>
+        <translation>Makinaren jokalaria kantxan</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s points</source>
+        <translation>Makinak egindako tantoak</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s points</source>
+        <translation>1. jokalariak egindako tantoak</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>1. jokalaria</translation>
+    </message>
+    <message>
+        <source>Your player. Arrow keys move, Space throws up, Escape pauses or resumes, End quits.</source>
+        <translation>Zure jokalaria. Geziek mugitzen dute, zuriune-barrak gora jaurtitzen du, Esc teklak atsedenaldia hartu edo jarraitzen du, Fin teklak irteten da.</translation>
+    </message>
+    <message>
+        <source>Rules of the game</source>
+        <translation>Jokoaren arauak</translation>
+    </message>
+    <message>
+        <source>The rules of jai alai and the game&apos;s keys</source>
+        <translation>Zesta puntaren arauak eta jokoaren teklak</translation>
+    </message>
+    <message>
+        <source>Escape or a click pauses or resumes the game</source>
+        <translation>Esc teklak edo klik batek jokoa gelditu edo jarraitzen du</translation>
+    </message>
+    <message>
+        <source>Computer score</source>
+        <translation>Makinaren tantoak</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>1. jokalariaren tantoak</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Pilota</translation>
+    </message>
+    <message>
+        <source>The ball on the court</source>
+        <translation>Pilota kantxan</translation>
+    </message>
+    <message>
+        <source>Player 1 score: %1</source>
+        <translation>1. jokalariaren tantoak: %1</translation>
+    </message>
+    <message>
+        <source>Computer score: %1</source>
+        <translation>Makinaren tantoak: %1</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>Hit Screen - </source>

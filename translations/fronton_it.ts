@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>What the announcer says after a point</source>
+        <translation>Cosa dice lo speaker dopo un punto</translation>
+    </message>
+    <message>
+        <source>Autoplay, Y or N</source>
+        <translation>Gioco automatico, Y o N</translation>
+    </message>
+    <message>
+        <source>Y: the computer moves player 1. Taken into play when the game resumes.</source>
+        <translation>Y: il computer muove il giocatore 1. Vale quando il gioco riprende.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Shows or hides the rules of the game</source>
+        <translation>Mostra o nasconde le regole del gioco</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Dona</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>Apre la pagina delle donazioni nel browser</translation>
+    </message>
+    <message>
+        <source>Talking and music, Y or N</source>
+        <translation>Voce e musica, Y o N</translation>
+    </message>
+    <message>
+        <source>Y: the announcer speaks and music plays. Taken into play when the game resumes.</source>
+        <translation>Y: lo speaker parla e suona la musica. Vale quando il gioco riprende.</translation>
+    </message>
+    <message>
+        <source>Player speed, 150 to 250</source>
+        <translation>Velocità del giocatore, da 150 a 250</translation>
+    </message>
+    <message>
+        <source>How fast player 1 moves. Taken into play when the game resumes.</source>
+        <translation>Quanto veloce si muove il giocatore 1. Vale quando il gioco riprende.</translation>
+    </message>
+    <message>
+        <source>Computer speed, 10 to 30</source>
+        <translation>Velocità del computer, da 10 a 30</translation>
+    </message>
+    <message>
+        <source>How fast the computer&apos;s player moves. Taken into play when the game resumes.</source>
+        <translation>Quanto veloce si muove il giocatore del computer. Vale quando il gioco riprende.</translation>
+    </message>
+    <message>
+        <source>Ball speed, 50 to 200</source>
+        <translation>Velocità della palla, da 50 a 200</translation>
+    </message>
+    <message>
+        <source>How fast the ball flies. Taken into play when the game resumes.</source>
+        <translation>Quanto veloce vola la palla. Vale quando il gioco riprende.</translation>
+    </message>
+    <message>
+        <source>Computer catching</source>
+        <translation>Il computer prende la palla</translation>
+    </message>
+    <message>
+        <source>Shows while the computer&apos;s player holds the ball</source>
+        <translation>Visibile mentre il giocatore del computer tiene la palla</translation>
+    </message>
+    <message>
+        <source>Player 1 catching</source>
+        <translation>Il giocatore 1 prende la palla</translation>
+    </message>
+    <message>
+        <source>Shows while player 1 holds the ball</source>
+        <translation>Visibile mentre il giocatore 1 tiene la palla</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s player</source>
+        <translation>Giocatore del computer</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s player on the court</source>
+        <translation>Il giocatore del computer in campo</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s points</source>
+        <translation>I punti del computer</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s points</source>
+        <translation>I punti del giocatore 1</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Giocatore 1</translation>
+    </message>
+    <message>
+        <source>Your player. Arrow keys move, Space throws up, Escape pauses or resumes, End quits.</source>
+        <translation>Il tuo giocatore. Le frecce lo muovono, Spazio lancia in alto, Esc mette in pausa o riprende, Fine esce.</translation>
+    </message>
+    <message>
+        <source>Rules of the game</source>
+        <translation>Regole del gioco</translation>
+    </message>
+    <message>
+        <source>The rules of jai alai and the game&apos;s keys</source>
+        <translation>Le regole della pelota basca e i tasti del gioco</translation>
+    </message>
+    <message>
+        <source>Escape or a click pauses or resumes the game</source>
+        <translation>Esc o un clic mette in pausa o riprende il gioco</translation>
+    </message>
+    <message>
+        <source>Computer score</source>
+        <translation>Punteggio del computer</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Punteggio del giocatore 1</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Palla</translation>
+    </message>
+    <message>
+        <source>The ball on the court</source>
+        <translation>La palla in campo</translation>
+    </message>
+    <message>
+        <source>Player 1 score: %1</source>
+        <translation>Punteggio del giocatore 1: %1</translation>
+    </message>
+    <message>
+        <source>Computer score: %1</source>
+        <translation>Punteggio del computer: %1</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>Hit Screen - </source>

@@ -2,6 +2,145 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>What the announcer says after a point</source>
+        <translation>O que o locutor diz depois de um ponto</translation>
+    </message>
+    <message>
+        <source>Autoplay, Y or N</source>
+        <translation>Jogo automático, Y ou N</translation>
+    </message>
+    <message>
+        <source>Y: the computer moves player 1. Taken into play when the game resumes.</source>
+        <translation>Y: o computador move o jogador 1. Aplicado quando o jogo é retomado.</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Regras</translation>
+    </message>
+    <message>
+        <source>Shows or hides the rules of the game</source>
+        <translation>Mostra ou oculta as regras do jogo</translation>
+    </message>
+    <message>
+        <source>Donate</source>
+        <translation>Doar</translation>
+    </message>
+    <message>
+        <source>Opens the donation page in the web browser</source>
+        <translation>Abre a página de doações no navegador</translation>
+    </message>
+    <message>
+        <source>Talking and music, Y or N</source>
+        <translation>Voz e música, Y ou N</translation>
+    </message>
+    <message>
+        <source>Y: the announcer speaks and music plays. Taken into play when the game resumes.</source>
+        <translation>Y: o locutor fala e a música toca. Aplicado quando o jogo é retomado.</translation>
+    </message>
+    <message>
+        <source>Player speed, 150 to 250</source>
+        <translation>Velocidade do jogador, de 150 a 250</translation>
+    </message>
+    <message>
+        <source>How fast player 1 moves. Taken into play when the game resumes.</source>
+        <translation>A rapidez com que o jogador 1 se move. Aplicado quando o jogo é retomado.</translation>
+    </message>
+    <message>
+        <source>Computer speed, 10 to 30</source>
+        <translation>Velocidade do computador, de 10 a 30</translation>
+    </message>
+    <message>
+        <source>How fast the computer&apos;s player moves. Taken into play when the game resumes.</source>
+        <translation>A rapidez com que o jogador do computador se move. Aplicado quando o jogo é retomado.</translation>
+    </message>
+    <message>
+        <source>Ball speed, 50 to 200</source>
+        <translation>Velocidade da bola, de 50 a 200</translation>
+    </message>
+    <message>
+        <source>How fast the ball flies. Taken into play when the game resumes.</source>
+        <translation>A rapidez com que a bola voa. Aplicado quando o jogo é retomado.</translation>
+    </message>
+    <message>
+        <source>Computer catching</source>
+        <translation>O computador apanha a bola</translation>
+    </message>
+    <message>
+        <source>Shows while the computer&apos;s player holds the ball</source>
+        <translation>Aparece enquanto o jogador do computador tem a bola</translation>
+    </message>
+    <message>
+        <source>Player 1 catching</source>
+        <translation>O jogador 1 apanha a bola</translation>
+    </message>
+    <message>
+        <source>Shows while player 1 holds the ball</source>
+        <translation>Aparece enquanto o jogador 1 tem a bola</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s player</source>
+        <translation>Jogador do computador</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s player on the court</source>
+        <translation>O jogador do computador no campo</translation>
+    </message>
+    <message>
+        <source>The computer&apos;s points</source>
+        <translation>Os pontos do computador</translation>
+    </message>
+    <message>
+        <source>Player 1&apos;s points</source>
+        <translation>Os pontos do jogador 1</translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <translation>Jogador 1</translation>
+    </message>
+    <message>
+        <source>Your player. Arrow keys move, Space throws up, Escape pauses or resumes, End quits.</source>
+        <translation>O seu jogador. As setas movem o jogador, Espaço lança para cima, Esc pausa ou retoma, End sai.</translation>
+    </message>
+    <message>
+        <source>Rules of the game</source>
+        <translation>Regras do jogo</translation>
+    </message>
+    <message>
+        <source>The rules of jai alai and the game&apos;s keys</source>
+        <translation>As regras da pelota basca e as teclas do jogo</translation>
+    </message>
+    <message>
+        <source>Escape or a click pauses or resumes the game</source>
+        <translation>Esc ou um clique pausa ou retoma o jogo</translation>
+    </message>
+    <message>
+        <source>Computer score</source>
+        <translation>Pontuação do computador</translation>
+    </message>
+    <message>
+        <source>Player 1 score</source>
+        <translation>Pontuação do jogador 1</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Bola</translation>
+    </message>
+    <message>
+        <source>The ball on the court</source>
+        <translation>A bola no campo</translation>
+    </message>
+    <message>
+        <source>Player 1 score: %1</source>
+        <translation>Pontuação do jogador 1: %1</translation>
+    </message>
+    <message>
+        <source>Computer score: %1</source>
+        <translation>Pontuação do computador: %1</translation>
+    </message>
+</context>
+<context>
     <name>Announcer</name>
     <message>
         <source>Hit Screen - </source>

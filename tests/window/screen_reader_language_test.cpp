@@ -21,10 +21,18 @@ struct SpokenNames {
 const std::vector<SpokenNames> languages{
     {QLocale::English, "Player speed, 150 to 250", "Player 1 score: 00",
      "How fast the ball flies. Taken into play when the game resumes."},
+    {QLocale::German, "Tempo von Spieler 1, 150 bis 250", "Punkte von Spieler 1: 00",
+     "Wie schnell der Ball fliegt. Gilt, sobald das Spiel weitergeht."},
     {QLocale::Spanish, "Velocidad del jugador, de 150 a 250", "Tantos del jugador 1: 00",
      "Lo rápido que vuela la pelota. Se aplica al reanudar el juego."},
+    {QLocale::Basque, "Jokalariaren abiadura, 150 eta 250 artean", "1. jokalariaren tantoak: 00",
+     "Pilota zein azkar doan. Jokoak jarraitzean hartzen da kontuan."},
     {QLocale::French, "Vitesse du joueur, de 150 à 250", "Score du joueur 1\u202f: 00",
      "La vitesse de la pelote. Prise en compte à la reprise du jeu."},
+    {QLocale::Italian, "Velocità del giocatore, da 150 a 250", "Punteggio del giocatore 1: 00",
+     "Quanto veloce vola la palla. Vale quando il gioco riprende."},
+    {QLocale::Portuguese, "Velocidade do jogador, de 150 a 250", "Pontuação do jogador 1: 00",
+     "A rapidez com que a bola voa. Aplicado quando o jogo é retomado."},
 };
 
 const SpokenNames& inDesktopLanguage() {
