@@ -213,6 +213,10 @@ FÜR DEN COMPUTER</translation>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
     </message>
+    <message>
+        <source>Starts in full screen; F11 switches back to the window.</source>
+        <translation>Startet im Vollbild; F11 wechselt zurück ins Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>

@@ -213,6 +213,10 @@ TANTOA IZAN DEZAKE</translation>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>ustekabeko argumentua: «%1»</translation>
     </message>
+    <message>
+        <source>Starts in full screen; F11 switches back to the window.</source>
+        <translation>Pantaila osoan abiarazten da; F11 sakatuta leihora itzultzen da.</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>

@@ -213,6 +213,10 @@ PER IL COMPUTER</translation>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argomento inatteso «%1»</translation>
     </message>
+    <message>
+        <source>Starts in full screen; F11 switches back to the window.</source>
+        <translation>Si avvia a schermo intero; F11 torna alla finestra.</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>

@@ -213,6 +213,10 @@ PARA O COMPUTADOR</translation>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado “%1”</translation>
     </message>
+    <message>
+        <source>Starts in full screen; F11 switches back to the window.</source>
+        <translation>Inicia em tela cheia; F11 volta à janela.</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
