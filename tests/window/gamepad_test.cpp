@@ -24,19 +24,32 @@ constexpr int waitLimit = 5000;  // milliseconds
 constexpr double step = 150;     // the player speed in the settings
 
 // The real window and game after start-up (in timeout), with pads listening.
-class Gamepad : public StartedWindow {
+// Each test runs with pads that have a device node, which wakes the game when
+// they are set, and with pads that have none, which the game reads on a timer.
+class Gamepad : public StartedWindow, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         StartedWindow::SetUp();
         ASSERT_TRUE(pads.listen());
     }
+    bool withNodes() const { return GetParam(); }
 
+    // Listens as a new device in the input folder makes the game do, but only
+    // until the pad is found: from then on a pad with a node is read only when
+    // its node wakes the game.
     VirtualPad& plugIn() {
-        auto& pad = *virtualPads.emplace_back(std::make_unique<VirtualPad>());
+        auto& pad = *virtualPads.emplace_back(std::make_unique<VirtualPad>(withNodes()));
         EXPECT_TRUE(pad.plugged());
         const std::size_t count = pads.padCount() + 1;
+        pads.listen(std::chrono::milliseconds(0));
         EXPECT_TRUE(QTest::qWaitFor([&] { return pads.padCount() == count; }, waitLimit));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pads.polling() != withNodes(); }, waitLimit));
         return pad;
+    }
+    QString nodeOf(SDL_JoystickID id) const {
+        for (const auto& pad : virtualPads)
+            if (pad->id() == id) return pad->node();
+        return {};
     }
     void unplug(VirtualPad& pad) {
         const std::size_t count = pads.padCount() - 1;
@@ -61,13 +74,18 @@ protected:
     MatchState& state() { return GameAccess::state(game); }
     QPointF player() { return {state().playerX, state().playerY}; }
 
-    Gamepads pads{window};
+    Gamepads pads{window, [this](SDL_JoystickID id) { return nodeOf(id); }};
     std::vector<std::unique_ptr<VirtualPad>> virtualPads;
 };
 
+INSTANTIATE_TEST_SUITE_P(WokenOrPolled, Gamepad, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& param) {
+                             return param.param ? "WokenByANode" : "ReadOnATimer";
+                         });
+
 // In timeout, where keys still move player 1 and set the throw; from the
 // sprite that start-up focuses.
-TEST_F(Gamepad, EachButtonAndDirectionReachesTheGameAsItsKey) {
+TEST_P(Gamepad, EachButtonAndDirectionReachesTheGameAsItsKey) {
     VirtualPad& pad = plugIn();
     const struct {
         SDL_GameControllerButton button;
@@ -106,7 +124,7 @@ TEST_F(Gamepad, EachButtonAndDirectionReachesTheGameAsItsKey) {
     EXPECT_EQ(prompts, 1);
 }
 
-TEST_F(Gamepad, AHeldDirectionRepeatsAndStopsOnRelease) {
+TEST_P(Gamepad, AHeldDirectionRepeatsAndStopsOnRelease) {
     VirtualPad& pad = plugIn();
     const double top = state().playerY = court::areaTop;
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
@@ -120,7 +138,7 @@ TEST_F(Gamepad, AHeldDirectionRepeatsAndStopsOnRelease) {
 }
 
 // Each axis has its dead zone, a quarter of its travel; a diagonal holds both arrows.
-TEST_F(Gamepad, TheStickHasADeadZoneAndItsDiagonalsPressBothArrows) {
+TEST_P(Gamepad, TheStickHasADeadZoneAndItsDiagonalsPressBothArrows) {
     VirtualPad& pad = plugIn();
     const struct {
         int x, y;
@@ -144,7 +162,7 @@ TEST_F(Gamepad, TheStickHasADeadZoneAndItsDiagonalsPressBothArrows) {
     }
 }
 
-TEST_F(Gamepad, APadPluggedInDuringARallyOrInTimeoutPlays) {
+TEST_P(Gamepad, APadPluggedInDuringARallyOrInTimeoutPlays) {
     VirtualPad& first = plugIn();  // in timeout
     tap(first, SDL_CONTROLLER_BUTTON_START);
     ASSERT_EQ(caption(), "(ESC) Timeout");
@@ -156,7 +174,7 @@ TEST_F(Gamepad, APadPluggedInDuringARallyOrInTimeoutPlays) {
     EXPECT_EQ(state().playerX, before - step);
 }
 
-TEST_F(Gamepad, APadUnpluggedWhileHoldingLeavesNothingHeld) {
+TEST_P(Gamepad, APadUnpluggedWhileHoldingLeavesNothingHeld) {
     VirtualPad& pad = plugIn();
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
     setStick(pad, 30000, 0);
@@ -166,7 +184,7 @@ TEST_F(Gamepad, APadUnpluggedWhileHoldingLeavesNothingHeld) {
 }
 
 // Both move player 1; one letting go leaves what the other holds held.
-TEST_F(Gamepad, TwoPadsEachPlayPlayerOne) {
+TEST_P(Gamepad, TwoPadsEachPlayPlayerOne) {
     VirtualPad& one = plugIn();
     VirtualPad& two = plugIn();
     const QPointF before = player();
@@ -186,7 +204,7 @@ TEST_F(Gamepad, TwoPadsEachPlayPlayerOne) {
 
 // The real prompt: Back opens it, A takes its proposed answer as Enter does, B
 // leaves it as Escape does. The game is told no either way, so that it plays on.
-TEST_F(Gamepad, TheQuitPromptIsAnsweredWithAOrB) {
+TEST_P(Gamepad, TheQuitPromptIsAnsweredWithAOrB) {
     VirtualPad& pad = plugIn();
     QtPlatform qtPlatform(window);
     std::vector<std::string> answers;
@@ -224,7 +242,7 @@ TEST_F(Gamepad, TheQuitPromptIsAnsweredWithAOrB) {
     }
 }
 
-TEST_F(Gamepad, NoTextLandsInAFocusedSettingsBox) {
+TEST_P(Gamepad, NoTextLandsInAFocusedSettingsBox) {
     VirtualPad& pad = plugIn();
     window.setFocus(Control::playerSpeedBox);
     ASSERT_EQ(QApplication::focusWidget(), window.childWidget(Control::playerSpeedBox));
@@ -240,7 +258,7 @@ TEST_F(Gamepad, NoTextLandsInAFocusedSettingsBox) {
 
 // SDL keeps out of the process: the game's own SIGINT and SIGTERM stay, and
 // no video is started.
-TEST_F(Gamepad, SdlTakesNoSignalsAndNoVideo) {
+TEST_P(Gamepad, SdlTakesNoSignalsAndNoVideo) {
     for (int signal : {SIGINT, SIGTERM}) {
         struct sigaction action {};
         sigaction(signal, nullptr, &action);

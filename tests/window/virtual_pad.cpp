@@ -1,20 +1,40 @@
 #include "virtual_pad.h"
 
-VirtualPad::VirtualPad() {
+#include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+VirtualPad::VirtualPad(bool withNode) {
+    if (withNode) {
+        const QString path = folder_.filePath(QStringLiteral("event"));
+        // Opened for writing and reading, so that opening never waits for a reader.
+        if (::mkfifo(QFile::encodeName(path).constData(), 0600) == 0)
+            writer_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (writer_ < 0) return;
+        node_ = path;
+    }
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     if (index >= 0) joystick_ = SDL_JoystickOpen(index);
+    if (joystick_) id_ = SDL_JoystickInstanceID(joystick_);
 }
 
 VirtualPad::~VirtualPad() { unplug(); }
 
 void VirtualPad::set(SDL_GameControllerButton button, bool down) {
     SDL_JoystickSetVirtualButton(joystick_, button, down ? SDL_PRESSED : SDL_RELEASED);
+    woke();
 }
 
 void VirtualPad::setStick(int x, int y) {
     SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
     SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
+    woke();
+}
+
+void VirtualPad::woke() {
+    if (writer_ >= 0) (void)!::write(writer_, "e", 1);
 }
 
 bool VirtualPad::read(SDL_GameControllerButton button, bool down) const {
@@ -29,9 +49,10 @@ bool VirtualPad::readStick(int x, int y) const {
 // Detached by its place in SDL's list, which moves as pads come and go.
 void VirtualPad::unplug() {
     if (!joystick_) return;
-    const SDL_JoystickID id = SDL_JoystickInstanceID(joystick_);
     SDL_JoystickClose(joystick_);
     joystick_ = nullptr;
     for (int index = 0; index < SDL_NumJoysticks(); ++index)
-        if (SDL_JoystickGetDeviceInstanceID(index) == id) SDL_JoystickDetachVirtual(index);
+        if (SDL_JoystickGetDeviceInstanceID(index) == id_) SDL_JoystickDetachVirtual(index);
+    if (writer_ >= 0) ::close(writer_);
+    writer_ = -1;
 }

@@ -1,18 +1,25 @@
 #pragma once
 
+#include <QString>
+#include <QTemporaryDir>
 #include <SDL.h>
 
 // A pad as SDL's virtual joystick driver makes it, with no device behind it:
 // the buttons and axes of a standard game controller, set by hand. SDL must
-// be listening already.
+// be listening already. With a node, it also has a stand-in for a device
+// node: a pipe that has something to read each time the pad is set, and ends
+// when the pad is unplugged, as a pulled-out device's node does.
 class VirtualPad {
 public:
-    VirtualPad();
+    explicit VirtualPad(bool withNode);
     ~VirtualPad();
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
 
     bool plugged() const { return joystick_ != nullptr; }
+    SDL_JoystickID id() const { return id_; }
+    // The stand-in node's path, or empty.
+    QString node() const { return node_; }
     void set(SDL_GameControllerButton button, bool down);
     void setStick(int x, int y);
     // Whether SDL has read what was set, as it does each time the game reads its pads.
@@ -21,5 +28,11 @@ public:
     void unplug();
 
 private:
+    void woke();
+
     SDL_Joystick* joystick_ = nullptr;
+    SDL_JoystickID id_ = -1;
+    QTemporaryDir folder_;
+    QString node_;
+    int writer_ = -1;
 };

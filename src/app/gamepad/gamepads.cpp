@@ -1,7 +1,9 @@
 #include "app/gamepad/gamepads.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QStyleHints>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -13,8 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto pollInterval = 10ms;
-// Long enough for the system to set up a device node and its permissions.
-constexpr auto listenAfterDeviceCame = 5s;
 // Qt reports the desktop's repeat rate but not its delay; this is the usual one.
 constexpr auto repeatDelay = 500ms;
 // A quarter of the stick's travel: a worn stick resting off centre stays still.
@@ -71,7 +71,7 @@ bool initWithoutSessionBus(const SdlLibrary& sdl) {
 }
 }  // namespace
 
-Gamepads::Gamepads(GameWindow& window) : window_(window) {
+Gamepads::Gamepads(GameWindow& window, NodeOf nodeOf) : window_(window), nodeOf_(std::move(nodeOf)) {
     connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &Gamepads::devicesChanged);
     connect(&poll_, &QTimer::timeout, this, &Gamepads::poll);
     poll_.setInterval(pollInterval);
@@ -95,7 +95,7 @@ void Gamepads::watch() {
 
 void Gamepads::devicesChanged() { listen(); }
 
-bool Gamepads::listen() {
+bool Gamepads::listen(std::chrono::milliseconds span) {
     if (!sdl_) {
         const SdlLibrary* sdl = SdlLibrary::load();
         if (!sdl) return false;
@@ -104,7 +104,7 @@ bool Gamepads::listen() {
         if (!initWithoutSessionBus(*sdl)) return false;
         sdl_ = sdl;
     }
-    listenUntil_.setRemainingTime(listenAfterDeviceCame);
+    listenUntil_.setRemainingTime(span);
     if (!poll_.isActive()) poll_.start();
     return true;
 }
@@ -112,7 +112,23 @@ bool Gamepads::listen() {
 void Gamepads::poll() {
     SDL_Event event;
     while (sdl_->pollEvent(&event)) handle(event);
-    if (pads_.empty() && listenUntil_.hasExpired()) poll_.stop();
+    keepPolling();
+}
+
+// Read on a timer only while a device may still show up, or while a pad has
+// no node that wakes the game for it.
+void Gamepads::keepPolling() {
+    const bool unwatched = std::ranges::any_of(pads_, [](const auto& pad) {
+        return !pad.second.node || !pad.second.node->watching();
+    });
+    if (!unwatched && listenUntil_.hasExpired()) poll_.stop();
+    else if (!poll_.isActive()) poll_.start();
+}
+
+QString Gamepads::nodeOf(SDL_JoystickID id, SDL_GameController* controller) const {
+    if (nodeOf_) return nodeOf_(id);
+    const char* path = sdl_->path(sdl_->joystick(controller));
+    return path ? QFile::decodeName(path) : QString();
 }
 
 void Gamepads::handle(const SDL_Event& event) {
@@ -131,7 +147,12 @@ void Gamepads::opened(int deviceIndex) {
     SDL_GameController* controller = sdl_->open(deviceIndex);
     if (!controller) return;
     const SDL_JoystickID id = sdl_->instanceId(sdl_->joystick(controller));
-    if (!pads_.try_emplace(id, Pad{controller}).second) return sdl_->close(controller);
+    const auto [pad, added] = pads_.try_emplace(id, Pad{controller});
+    if (!added) return sdl_->close(controller);
+    // Read from the event loop, not from the node's wake-up: reading may close the pad.
+    pad->second.node = DeviceNode::open(nodeOf(id, controller), pollInterval, [this] {
+        QMetaObject::invokeMethod(this, &Gamepads::poll, Qt::QueuedConnection);
+    });
     const char* name = sdl_->name(controller);
     std::fprintf(stderr, "fronton: gamepad connected: %s\n", name ? name : "unnamed");
 }

@@ -4,8 +4,13 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
+
+#include "app/gamepad/device_node.h"
 
 #include "app/gamepad/pad_press.h"
 #include "app/gamepad/sdl_library.h"
@@ -14,22 +19,28 @@ class GameWindow;
 
 // Every pad plugged in, each another hand on player 1's keys. Until a pad
 // appears nothing runs: the folder of input devices is watched by the kernel
-// and the pad library is not loaded. Once loaded it is read a hundred times a
-// second while a pad is there, and for a few seconds after a device comes, so
-// that a pad is found once the system has set it up.
+// and the pad library is not loaded. Once loaded it is read when a pad's
+// device node has input. It is read a hundred times a second for a few
+// seconds after a device comes, so that a pad is found once the system has
+// set it up, and while a pad has no node to watch.
 class Gamepads final : public QObject {
 public:
-    explicit Gamepads(GameWindow& window);
+    // Where a pad's input shows: its device node, or none. SDL names it unless
+    // told otherwise (the tests' and the bench's stand-ins for a real node).
+    using NodeOf = std::function<QString(SDL_JoystickID)>;
+    explicit Gamepads(GameWindow& window, NodeOf nodeOf = {});
     ~Gamepads() override;
 
     // Starts watching for pads, and listens if one is plugged in already.
     void watch();
-    // Loads the pad library and listens for pads for a while; false when the
+    // Loads the pad library and listens for pads for a while (long enough for
+    // the system to set up a device node and its permissions); false when the
     // library or its game-controller part cannot be had.
-    bool listen();
+    bool listen(std::chrono::milliseconds span = std::chrono::seconds(5));
 
     std::size_t padCount() const { return pads_.size(); }
     bool repeating() const { return repeat_.isActive(); }
+    bool polling() const { return poll_.isActive(); }
 
 private:
     using Directions = std::uint8_t;  // a bit per PadPress direction
@@ -39,10 +50,13 @@ private:
         Directions stick = 0;
         int stickX = 0;
         int stickY = 0;
+        std::unique_ptr<DeviceNode> node{};
     };
 
     void devicesChanged();
     void poll();
+    void keepPolling();
+    QString nodeOf(SDL_JoystickID id, SDL_GameController* controller) const;
     void handle(const SDL_Event& event);
     void opened(int deviceIndex);
     void closed(SDL_JoystickID id);
@@ -53,6 +67,7 @@ private:
     void press(PadPress press);
 
     GameWindow& window_;
+    NodeOf nodeOf_;
     const SdlLibrary* sdl_ = nullptr;
     QFileSystemWatcher devices_;
     QTimer poll_;

@@ -23,7 +23,8 @@ std::optional<SdlLibrary> resolveAll() {
                        resolve(library, sdl.close, "SDL_GameControllerClose") &&
                        resolve(library, sdl.name, "SDL_GameControllerName") &&
                        resolve(library, sdl.joystick, "SDL_GameControllerGetJoystick") &&
-                       resolve(library, sdl.instanceId, "SDL_JoystickInstanceID");
+                       resolve(library, sdl.instanceId, "SDL_JoystickInstanceID") &&
+                       resolve(library, sdl.path, "SDL_JoystickPath");
     if (!found) return std::nullopt;
     return sdl;
 }

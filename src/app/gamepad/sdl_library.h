@@ -15,6 +15,7 @@ struct SdlLibrary {
     decltype(&SDL_GameControllerName) name;
     decltype(&SDL_GameControllerGetJoystick) joystick;
     decltype(&SDL_JoystickInstanceID) instanceId;
+    decltype(&SDL_JoystickPath) path;
 
     // The library with every call found, or null; loaded once.
     static const SdlLibrary* load();
