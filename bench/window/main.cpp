@@ -2,8 +2,8 @@
 // while it plays, while the announcer waits and while it stands in timeout.
 // Run it under Xvfb: xvfb-run -a fronton_window_bench [--seconds N] [--scale R] [--pad]
 // [--fullscreen] (a screen of at least 1001 x 668 times R). With --pad a
-// virtual pad is plugged in once the first frame is up, and stays there,
-// untouched. In full screen it plays on the whole screen, and also times the
+// virtual pad, with a stand-in for a device node, is plugged in once the
+// first frame is up, and stays there, untouched. In full screen it plays on the whole screen, and also times the
 // first frame after switching in, after start-up, and back out, at the end.
 
 #include <QApplication>
@@ -135,7 +135,8 @@ int main(int argc, char** argv) {
     QEventLoop firstFrameLoop;
     const FirstFrame firstFrame(window, [&] { firstFrameLoop.quit(); });
     game.startUp();
-    Gamepads pads(window);
+    const IdlePadNode padNode;
+    Gamepads pads(window, [&](SDL_JoystickID) { return padNode.path(); });
     QTimer::singleShot(0, &pads, &Gamepads::watch);
     if (!firstFrame.paintedAt()) {
         QTimer::singleShot(std::chrono::seconds(10), &firstFrameLoop, &QEventLoop::quit);
