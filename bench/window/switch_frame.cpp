@@ -8,7 +8,7 @@
 #include <chrono>
 
 #include "app/game_window.h"
-#include "layout/layout.h"
+#include "rules/layout.h"
 #include "process_usage.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/window.h"
+#include "rules/window.h"
 #include "tick_log.h"
 
 // The real window as the game sees it, with the bench listening in: every call

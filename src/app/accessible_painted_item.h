@@ -2,7 +2,7 @@
 
 #include <QAccessibleInterface>
 
-#include "engine/controls.h"
+#include "rules/controls.h"
 
 class GameWindow;
 

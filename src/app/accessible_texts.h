@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "engine/controls.h"
+#include "rules/controls.h"
 
 class QWidget;
 

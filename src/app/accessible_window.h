@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/controls.h"
+#include "rules/controls.h"
 
 class GameWindow;
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "layout/layout.h"
+#include "rules/layout.h"
 
 class QWidget;
 

@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "layout/layout.h"
+#include "rules/layout.h"
 
 bool isFullScreenKey(const QKeyEvent& event) {
     if (event.isAutoRepeat()) return false;

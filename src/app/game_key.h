@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/key.h"
+#include "rules/key.h"
 
 // The game's key for a Qt key: the arrows, Escape, Space and End are its own;
 // every other key is Key::other.

@@ -23,8 +23,8 @@
 #include "app/game_key.h"
 #include "app/picture_box.h"
 #include "app/qt_layout.h"
-#include "engine/window_events.h"
-#include "pictures.h"
+#include "rules/window_events.h"
+#include "drawing/pictures.h"
 
 namespace {
 constexpr int tickMilliseconds = 10;

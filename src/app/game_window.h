@@ -9,8 +9,8 @@
 #include "app/painted_item.h"
 #include "app/scaled_picture.h"
 #include "app/screen_fit.h"
-#include "engine/key.h"
-#include "engine/window.h"
+#include "rules/key.h"
+#include "rules/window.h"
 
 class QPainter;
 class WindowEvents;

@@ -7,7 +7,7 @@
 #include "app/qt_platform.h"
 #include "app/translations.h"
 #include "app/x11_frames.h"
-#include "engine/game.h"
+#include "game/game.h"
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("fronton"));

@@ -6,7 +6,7 @@
 
 #include "app/scaled_picture.h"
 #include "app/screen_fit.h"
-#include "layout/layout.h"
+#include "rules/layout.h"
 
 class QPainter;
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "app/scaled_picture.h"
-#include "layout/layout.h"
+#include "rules/layout.h"
 
 // An opaque box that shows its picture from the top-left corner, clipped to the
 // box, and can take the keyboard focus.

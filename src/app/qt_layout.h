@@ -6,7 +6,7 @@
 #include <QString>
 #include <string_view>
 
-#include "layout/layout.h"
+#include "rules/layout.h"
 
 // The layout table's values in Qt's own types.
 QFont uiFont(layout::Font font);

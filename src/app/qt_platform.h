@@ -5,7 +5,7 @@
 #include <random>
 
 #include "app/sound_player.h"
-#include "engine/platform.h"
+#include "rules/platform.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "pictures.h"
+#include "drawing/pictures.h"
 
 namespace {
 QImage drawPicture(layout::Picture which, double ratio) {

@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "layout/layout.h"
+#include "rules/layout.h"
 
 // One of the game's pictures, drawn for the display it shows on: the first
 // time it is asked for, so that a picture never shown costs nothing, and again

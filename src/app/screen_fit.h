@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "layout/layout.h"
+#include "rules/layout.h"
 
 // Where the game's fixed layout stands in a window of any size: scaled by one
 // factor, the largest that fits, and centred, with bars where the window's

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/number_text.h"
+#include "rules/number_text.h"
 
 namespace {
 

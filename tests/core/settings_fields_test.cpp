@@ -2,7 +2,7 @@
 
 #include "case_name.h"
 
-#include "control/settings_fields.h"
+#include "rules/settings_fields.h"
 
 namespace {
 

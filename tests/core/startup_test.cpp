@@ -5,7 +5,7 @@
 
 #include "case_name.h"
 
-#include "control/settings_boxes.h"
+#include "rules/settings_boxes.h"
 #include "game_rig.h"
 
 namespace {

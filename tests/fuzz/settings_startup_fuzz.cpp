@@ -12,9 +12,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "control/settings_boxes.h"
-#include "control/settings_fields.h"
-#include "engine/number_text.h"
+#include "rules/settings_boxes.h"
+#include "rules/settings_fields.h"
+#include "rules/number_text.h"
 #include "game_rig.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include <tuple>
 #include <vector>
 
-#include "pictures.h"
+#include "drawing/pictures.h"
 #include "../game_language.h"
 
 namespace {

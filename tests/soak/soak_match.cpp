@@ -5,10 +5,10 @@
 #include <exception>
 #include <functional>
 
-#include "control/settings_boxes.h"
-#include "control/settings_fields.h"
-#include "engine/court.h"
-#include "engine/number_text.h"
+#include "rules/settings_boxes.h"
+#include "rules/settings_fields.h"
+#include "rules/court.h"
+#include "rules/number_text.h"
 #include "game_rig.h"
 #include "soak_texts.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/game_window.h"
 #include "app/translations.h"
-#include "engine/game.h"
+#include "game/game.h"
 #include "window_test_platform.h"
 #include "game_access.h"
 

@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "app/qt_layout.h"
-#include "pictures.h"
+#include "drawing/pictures.h"
 #include "game_access.h"
 #include "started_window.h"
 

@@ -13,7 +13,7 @@
 #include "app/gamepad/gamepads.h"
 #include "app/gamepad/joystick_devices.h"
 #include "app/qt_platform.h"
-#include "engine/court.h"
+#include "rules/court.h"
 #include "game_access.h"
 #include "started_window.h"
 #include "virtual_pad.h"

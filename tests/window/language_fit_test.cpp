@@ -12,7 +12,7 @@
 
 #include "app/game_window.h"
 #include "app/qt_layout.h"
-#include "pictures.h"
+#include "drawing/pictures.h"
 #include "../game_language.h"
 
 // The window is fixed, so a text longer in one language than in English would

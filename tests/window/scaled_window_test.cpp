@@ -11,7 +11,7 @@
 #include <QTransform>
 
 #include "app/game_window.h"
-#include "pictures.h"
+#include "drawing/pictures.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "accessible_events.h"
 #include "app/game_window.h"
-#include "engine/game.h"
+#include "game/game.h"
 #include "game_access.h"
 #include "window_test_platform.h"
 

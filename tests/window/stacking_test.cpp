@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "app/game_window.h"
-#include "pictures.h"
+#include "drawing/pictures.h"
 
 namespace {
 

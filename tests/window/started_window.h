@@ -6,7 +6,7 @@
 #include <QWindow>
 
 #include "app/game_window.h"
-#include "engine/game.h"
+#include "game/game.h"
 #include "window_test_platform.h"
 
 // The real window with the real game after start-up: in timeout, player 1's

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform.h"
+#include "rules/platform.h"
 
 // The outside world for window tests: a clock that a pump moves to its
 // deadline, real Qt events handled in every pump, and a record of what the

@@ -6,7 +6,7 @@
 //
 // writes FOLDER/fronton-SIZE.png for each SIZE and FOLDER/fronton.svg.
 
-#include "pictures.h"
+#include "drawing/pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

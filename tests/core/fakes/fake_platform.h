@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform.h"
+#include "rules/platform.h"
 
 // Thrown where the real program would end.
 struct ProgramEnded {};

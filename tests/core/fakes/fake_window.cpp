@@ -1,6 +1,6 @@
 #include "fake_window.h"
 
-#include "layout/layout.h"
+#include "rules/layout.h"
 
 // Every control starts with the layout table's text, visibility and place.
 FakeWindow::FakeWindow() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/window.h"
+#include "rules/window.h"
 
 // The window as the game sees it, starting from the layout table's texts,
 // visibility and places, recording what the game does to it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/game.h"
+#include "game/game.h"
 
 // The tests' one way in to the game's own state, which the window and the
 // platform cannot reach: a test sets up a rally or checks what a tick did.

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/game.h"
+#include "game/game.h"
 #include "fake_platform.h"
 #include "game_access.h"
 #include "fake_window.h"

@@ -1,0 +1,19 @@
+#include "game/game.h"
+#include "game/waits.h"
+
+std::string Game::announcerText(const std::string& lines) {
+    return p.translate("Window", "Announcer Says:") + "\r\n\r\n" + lines;
+}
+
+// Eight seconds, talking or not; keys and clicks still run meanwhile.
+void Game::announce(const std::string& text) {
+    w.setVisible(Control::announcerBox, true);
+    w.setText(Control::announcerBox, text);
+    pause(waits::announcement);
+    w.setVisible(Control::announcerBox, false);
+}
+
+// Launched and forgotten; nothing at all while talking is off.
+void Game::playCue(const std::string& wav) {
+    if (m.talking) p.launchCue(wav);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "game/side.h"
+
+// A match ends when one side reaches this many points.
+inline constexpr int winningPoints = 21;
+
+// Everything the game knows about the match. Positions and steps are logical
+// units; every value starts at 0, false or the empty text.
+struct MatchState {
+    double ballX = 0, ballY = 0;          // Left and Top of the ball
+    int xDirection = 0, yDirection = 0;   // +1 toward the front wall / down, -1 back / up
+    double ballSpeed = 0;                 // x units per tick
+    double ySpeed = 0;                    // y units per tick, a whole number
+    double computerSpeed = 0;             // units per tick along each axis
+    double playerSpeed = 0;               // units per arrow-key press
+    Side turn = Side::player;             // side on turn
+    double playerX = 0, playerY = 0;      // player 1's sprite
+    double computerX = 0, computerY = 0;  // the computer's sprite
+    int playerPoints = 0, computerPoints = 0;
+    bool talking = false;                 // talking and music on
+    bool started = false;                 // play has been resumed once
+    bool inTimeout = false;               // paused; the timeout label's caption shows it
+    bool autoplay = false;                // the game moves player 1
+    bool throwUp = false;                 // player 1's next throw goes up
+    double pauseFifths = 0;               // length of the next pause, in fifths of a second (waits.h)
+    double pauseNow = 0, pauseEnd = 0;    // shared by nested pauses
+    // A point's texts, set before a wait and read after it: a tick that a
+    // declined quit prompt runs in the wait may change them meanwhile.
+    std::string hitText;    // how the rally ended, "Hit Wood - "…
+    std::string boardText;  // the game-point call under the point's result
+    std::string scoreCue;   // the scorer's new number, "07a.wav"
+};

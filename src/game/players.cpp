@@ -1,0 +1,80 @@
+#include <algorithm>
+#include <cmath>
+
+#include "rules/court.h"
+#include "game/game.h"
+
+// Keys change the match state only; the player's sprite moves at the next players' section,
+// so keys pressed in timeout show when play resumes.
+void Game::keyDown(Key key) {
+    m.throwUp = false;  // only Space leaves it set
+    switch (key) {
+    case Key::left: m.playerX = std::max(m.playerX - m.playerSpeed, court::areaLeft); break;
+    case Key::up: m.playerY = std::max(m.playerY - m.playerSpeed, court::areaTop); break;
+    case Key::right: m.playerX = std::min(m.playerX + m.playerSpeed, court::areaRight); break;
+    case Key::down: m.playerY = std::min(m.playerY + m.playerSpeed, court::areaBottom); break;
+    case Key::escape: toggleTimeout(); break;
+    case Key::space: m.throwUp = true; break;
+    case Key::end: askToQuit(); break;
+    case Key::other: break;
+    }
+}
+
+// Step 6 of the tick. True when a side caught and threw the ball.
+bool Game::playersSection() {
+    if (m.autoplay) {
+        autoplayMoves();
+        m.throwUp = randomStep(2) == 0;
+    }
+    w.move(Control::playerSprite, m.playerX, m.playerY);
+    if (m.turn == Side::player && inCatchWindow(m.playerX, m.playerY)) {
+        showCatchPose(Control::playerCatchPose, m.playerX, m.playerY);
+        timedPause();
+        throwBall();
+        m.yDirection = m.throwUp ? -1 : 1;  // read after the pause: Space during it counts
+        return true;
+    }
+
+    computerMoves();
+    w.move(Control::computerSprite, m.computerX, m.computerY);
+    if (m.turn == Side::computer && inCatchWindow(m.computerX, m.computerY)) {
+        showCatchPose(Control::computerCatchPose, m.computerX, m.computerY);
+        timedPause();
+        throwBall();
+        m.yDirection = randomStep(2) == 0 ? -1 : 1;
+        return true;
+    }
+    return false;
+}
+
+// Each test runs on the values the previous one left, with a fresh step.
+void Game::autoplayMoves() {
+    if (m.ballX < m.playerX) m.playerX = std::max(m.playerX - (randomStep(15) + 1), court::areaLeft);
+    if (m.ballX > m.playerX) m.playerX = std::min(m.playerX + (randomStep(15) + 1), court::autoplayRight);
+    if (m.ballY > m.playerY) m.playerY = std::min(m.playerY + (randomStep(15) + 1), court::areaBottom);
+    if (m.ballY < m.playerY) m.playerY = std::max(m.playerY - (randomStep(15) + 1), court::areaTop);
+}
+
+void Game::computerMoves() {
+    const double step = m.computerSpeed;
+    if (m.ballX < m.computerX) m.computerX = std::max(m.computerX - step, court::areaLeft);
+    if (m.ballX > m.computerX) m.computerX = std::min(m.computerX + step, court::areaRight);
+    if (m.ballY > m.computerY) m.computerY = std::min(m.computerY + step, court::areaBottom);
+    if (m.ballY < m.computerY) m.computerY = std::max(m.computerY - step, court::areaTop);
+}
+
+bool Game::inCatchWindow(double left, double top) const {
+    return std::abs(m.ballX - left) < court::catchAcross && std::abs(m.ballY - top) < court::catchUpDown;
+}
+
+void Game::showCatchPose(Control pose, double left, double top) {
+    w.setVisible(pose, true);
+    w.move(pose, left, top);
+}
+
+// Back toward the front wall; the caller chooses up or down.
+void Game::throwBall() {
+    m.xDirection = 1;
+    m.ySpeed = randomStep(15) + 1;
+    m.ballX += m.ballSpeed;
+}

@@ -1,0 +1,46 @@
+#include "game/game.h"
+#include "game/waits.h"
+
+namespace {
+
+// 0 → "00", 7 → "07", 12 → "12".
+std::string scoreText(int points) {
+    std::string text = std::to_string(points);
+    return text.size() == 1 ? "0" + text : text;
+}
+
+}  // namespace
+
+void Game::showScores() {
+    w.setText(Control::playerScoreBox, scoreText(m.playerPoints));
+    w.setText(Control::computerScoreBox, scoreText(m.computerPoints));
+}
+
+// The scoreboard and the game-point call, after every point that does not end
+// the match. The call's text is set whatever the talking flag is; only cues and waits
+// depend on it.
+void Game::updateScoreboard() {
+    showScores();
+    w.showAndActivate();
+    m.boardText.clear();
+    if (m.talking) pause(waits::scoreboard);
+    constexpr int gamePoint = winningPoints - 1;
+    if (m.playerPoints == gamePoint && m.computerPoints == gamePoint) {
+        m.boardText = p.translate("Announcer", "THIS WILL BE PARTIDO GAME POINT");
+        playCue("possible.wav");
+    } else if (m.playerPoints == gamePoint) {
+        gamePointCall(p.translate("Announcer", "NOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"), "1.wav");
+    } else if (m.computerPoints == gamePoint) {
+        gamePointCall(p.translate("Announcer", "NOW IT'S POSSIBLE GAME\r\nPOINT FOR COMPUTER"), "2.wav");
+    }
+}
+
+// The side's cue sounds on while the announcer box shows.
+void Game::gamePointCall(const std::string& call, const std::string& sideCue) {
+    m.boardText = call;
+    if (m.talking) {
+        playCue("possible.wav");
+        pause(waits::gamePointCue);
+        playCue(sideCue);
+    }
+}

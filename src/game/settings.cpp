@@ -1,0 +1,36 @@
+#include "rules/settings_boxes.h"
+#include "rules/settings_fields.h"
+#include "game/game.h"
+#include "rules/number_text.h"
+
+void Game::readSettings() {
+    const auto bytes = p.readFile(settingsFileName);
+    if (!bytes) throw StartupFailure{};
+    const auto fields = readSettingsFields(*bytes);
+    if (!fields) throw StartupFailure{};
+    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) w.setText(settingsBoxes[i], (*fields)[i]);
+}
+
+// Puts the default line in the file and the defaults in all five boxes. When
+// even the default file cannot be written (a folder at its name, a read-only
+// game folder), the game still plays with the defaults, and says so once.
+void Game::recoverSettings() {
+    if (!p.writeFile(settingsFileName, settingsLine(defaultSettings)))
+        p.report("fronton: the settings cannot be saved: cannot write the file \"" + std::string(settingsFileName) +
+                 "\" in the game folder; playing with the default settings");
+    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) w.setText(settingsBoxes[i], defaultSettings[i]);
+}
+
+// A speed box that holds no number is written as the speed in force, so that
+// the next start does not take the file as unreadable and reset every setting.
+void Game::writeSettings() {
+    auto texts = settingsBoxTexts(w);
+    const std::array speedsInForce{m.playerSpeed, m.computerSpeed, m.ballSpeed};
+    for (std::size_t i = 0; i < speedsInForce.size(); ++i) {
+        auto& text = texts[firstSpeedField + i];
+        if (!parseNumber(text)) text = plainNumber(speedsInForce[i]);
+    }
+    if (!p.writeFile(settingsFileName, settingsLine(texts)))
+        p.report("fronton: the settings were not saved: cannot write the file \"" + std::string(settingsFileName) +
+                 "\" in the game folder");
+}

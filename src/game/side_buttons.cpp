@@ -1,0 +1,8 @@
+#include "rules/donation_address.h"
+#include "game/game.h"
+
+// Whether a browser opened is not the game's concern.
+void Game::donateClicked() { p.openAddress(donation::address()); }
+
+// Play goes on and the focus stays where it is.
+void Game::instructionsClicked() { w.setVisible(Control::rulesPicture, !w.isVisible(Control::rulesPicture)); }

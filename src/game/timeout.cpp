@@ -1,0 +1,33 @@
+#include "game/game.h"
+#include "game/waits.h"
+
+// Pauses or resumes, taking the edited settings into play either way. The
+// timeout label's caption shows the state and is never read back, so that a
+// language may give both captions the same text.
+void Game::toggleTimeout() {
+    applySpeedRules();
+    readFlags();
+    m.inTimeout = !m.inTimeout;
+    if (m.inTimeout) {
+        w.setText(Control::timeoutLabel, p.translate("Window", "(ESC) Resume"));
+        w.showAndActivate();
+        w.setFocus(Control::playerSprite);
+    } else {
+        w.setText(Control::timeoutLabel, p.translate("Window", "(ESC) Timeout"));
+        w.showAndActivate();
+        // Away from a settings box, so that game keys do not also edit it:
+        // before the intro's wait, when the player gets ready, and again
+        // after it, in case a click went into a box meanwhile.
+        w.setFocus(Control::playerSprite);
+        if (m.talking && !m.started) {
+            playCue("jaialai.wav");
+            playCue("allright.wav");
+            pause(waits::intro);
+        }
+        m.started = true;
+        w.setFocus(Control::playerSprite);
+    }
+    // Relative to the timer's own state: toggles nested in the intro wait
+    // still leave caption and timer agreeing once they have all returned.
+    w.setTimerEnabled(!w.timerEnabled());
+}

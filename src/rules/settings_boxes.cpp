@@ -1,0 +1,7 @@
+#include "rules/settings_boxes.h"
+
+SettingsTexts settingsBoxTexts(const Window& window) {
+    SettingsTexts texts;
+    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) texts[i] = window.text(settingsBoxes[i]);
+    return texts;
+}

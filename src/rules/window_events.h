@@ -1,0 +1,21 @@
+#pragma once
+
+#include "rules/key.h"
+
+// What the window reports to the game: keys, clicks, the tick timer and the
+// close button. The window holds the game only through this.
+class WindowEvents {
+public:
+    virtual ~WindowEvents() = default;
+
+    // Every key-down while key preview is on, before any control sees it.
+    virtual void keyDown(Key key) = 0;
+    // The tick timer's slot.
+    virtual void timerExpired() = 0;
+    // A click on the timeout label.
+    virtual void toggleTimeout() = 0;
+    virtual void donateClicked() = 0;
+    virtual void instructionsClicked() = 0;
+    // The title bar's close button.
+    virtual void windowClosed() = 0;
+};
