@@ -4,8 +4,10 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "app/translations.h"
+#include "rules/layout.h"
 
 namespace {
 [[noreturn]] void refuse(const QString& problem) {
@@ -37,11 +39,19 @@ CommandLine readCommandLine(int argc, char** argv) {
     QCommandLineOption printLanguage(QStringLiteral("print-language"));
     printLanguage.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(printLanguage);
+    // For the end-to-end tests and tools/screenshot, which find the window by its title.
+    QCommandLineOption printWindowTitle(QStringLiteral("print-window-title"));
+    printWindowTitle.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(printWindowTitle);
     if (!parser.parse(QCoreApplication::arguments())) refuse(parser.errorText());
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
     if (parser.isSet(printLanguage)) {
         std::printf("%s\n", gameLanguage().c_str());
+        std::exit(0);
+    }
+    if (parser.isSet(printWindowTitle)) {
+        std::printf("%s\n", std::string(layout::title).c_str());
         std::exit(0);
     }
     if (!parser.positionalArguments().isEmpty())

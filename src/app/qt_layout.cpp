@@ -3,24 +3,16 @@
 #include <QCoreApplication>
 #include <cmath>
 
-namespace {
-// The layout's face, "MS Sans Serif", is a Windows bitmap font. DejaVu Sans is on
-// every Debian desktop; it runs wider, so it is narrowed to keep the captions
-// inside their fixed boxes.
-constexpr auto face = "DejaVu Sans";
-constexpr int narrowing = QFont::SemiCondensed;
+#include "drawing/game_font.h"
 
+namespace {
 // The layout is fixed in pixels, so points are taken at 96 dots per inch
 // whatever the screen reports.
 int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96 / 72)); }
 }  // namespace
 
 QFont uiFont(layout::Font font) {
-    QFont qfont(face);
-    qfont.setPixelSize(pointsToPixels(font.points));
-    qfont.setBold(font.bold);
-    qfont.setStretch(narrowing);
-    return qfont;
+    return gameFont(pointsToPixels(font.points), font.bold);
 }
 
 QColor toColour(layout::Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }

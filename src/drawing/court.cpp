@@ -4,6 +4,7 @@
 // columns below; restyle freely, but keep those. They are logical pixels:
 // fillSharp puts their edges on whole device pixels at any display ratio.
 
+#include "drawing/game_font.h"
 #include "drawing/pictures.h"
 
 #include <QCoreApplication>
@@ -150,16 +151,11 @@ void drawHallWall(QPainter& p)
     }
 }
 
-// Bold, in the very face of the window's own captions (semi-condensed
-// DejaVu Sans): a face of its own would cost the game another font file in
-// memory.
+// Bold, in the very face of the window's own captions: a face of its own
+// would cost the game another font file in memory.
 QFont lettering(int pixelSize)
 {
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    font.setStretch(QFont::SemiCondensed);
-    return font;
+    return gameFont(pixelSize, true);
 }
 
 void drawOutlinedText(QPainter& p, const QString& text, const QFont& font, int centreX,

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "rules/controls.h"
+#include "rules/settings_fields.h"
 
 // The main window as data: every control's kind, place, text, font, look and
 // place in the stack. No Qt here: the Qt window is built from this table and
@@ -75,7 +76,7 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .font = {12, true}, .textColour = Rgb{255, 255, 0}, .background = Rgb{0, 64, 0},
      .align = Align::centre, .multiLine = true, .tabIndex = 21, .visibleAtStart = false},
     {.control = Control::autoplayBox, .name = "autoplayBox", .kind = Kind::textBox,
-     .place = {1200, 1920, 255, 285}, .text = "N", .tabIndex = 19},
+     .place = {1200, 1920, 255, 285}, .text = defaultSetting::autoplay, .tabIndex = 19},
     {.control = Control::instructionsButton, .name = "instructionsButton", .kind = Kind::pushButton,
      .place = {11520, 1800, 1815, 375}, .text = translatable("Window", "Instructions"),
      .font = {12, true}, .align = Align::centre, .tabIndex = 18},
@@ -83,16 +84,16 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .place = {12000, 1320, 975, 375}, .text = translatable("Window", "DONATE"),
      .font = {8.25, true}, .align = Align::centre, .tabIndex = 17},
     {.control = Control::talkingBox, .name = "talkingBox", .kind = Kind::textBox,
-     .place = {13080, 2280, 255, 285}, .text = "Y",
+     .place = {13080, 2280, 255, 285}, .text = defaultSetting::talking,
      .align = Align::centre, .tabIndex = 16},
     {.control = Control::playerSpeedBox, .name = "playerSpeedBox", .kind = Kind::textBox,
-     .place = {12960, 2640, 375, 285}, .text = "150",
+     .place = {12960, 2640, 375, 285}, .text = defaultSetting::playerSpeed,
      .align = Align::centre, .tabIndex = 14},
     {.control = Control::computerSpeedBox, .name = "computerSpeedBox", .kind = Kind::textBox,
-     .place = {12960, 3000, 375, 285}, .text = "10",
+     .place = {12960, 3000, 375, 285}, .text = defaultSetting::computerSpeed,
      .align = Align::centre, .tabIndex = 12},
     {.control = Control::ballSpeedBox, .name = "ballSpeedBox", .kind = Kind::textBox,
-     .place = {12960, 3360, 375, 285}, .text = "100",
+     .place = {12960, 3360, 375, 285}, .text = defaultSetting::ballSpeed,
      .align = Align::centre, .tabIndex = 8},
     {.control = Control::computerCatchPose, .name = "computerCatchPose", .kind = Kind::pictureBox,
      .place = {1320, 120, 495, 735}, .picture = Picture::catchPose,

@@ -15,7 +15,18 @@ using SettingsTexts = std::array<std::string, 5>;
 inline constexpr char settingsFileName[] = "settings";
 inline constexpr std::array<Control, 5> settingsBoxes{Control::talkingBox, Control::playerSpeedBox, Control::computerSpeedBox,
                                                       Control::ballSpeedBox, Control::autoplayBox};
-inline const SettingsTexts defaultSettings{"Y", "150", "10", "100", "N"};
+// What a new player's boxes hold, and what a missing or broken settings file is
+// written as; the layout table starts the boxes with these.
+namespace defaultSetting {
+inline constexpr std::string_view talking = "Y";
+inline constexpr std::string_view playerSpeed = "150";
+inline constexpr std::string_view computerSpeed = "10";
+inline constexpr std::string_view ballSpeed = "100";
+inline constexpr std::string_view autoplay = "N";
+}  // namespace defaultSetting
+inline const SettingsTexts defaultSettings{std::string(defaultSetting::talking), std::string(defaultSetting::playerSpeed),
+                                           std::string(defaultSetting::computerSpeed),
+                                           std::string(defaultSetting::ballSpeed), std::string(defaultSetting::autoplay)};
 // The speed fields, second to fourth, and the bounds the speed rule keeps them in.
 inline constexpr std::size_t firstSpeedField = 1;
 inline constexpr std::array<SpeedBounds, 3> settingsSpeedBounds{speeds::player, speeds::computer, speeds::ball};

@@ -11,6 +11,8 @@ export LC_ALL=C QT_QPA_PLATFORM=xcb
 source "$(dirname "${BASH_SOURCE[0]}")/../shared/polling.sh"
 
 game=$(readlink -f "${FRONTON_GAME:?FRONTON_GAME must name the game binary}")
+title=$("$game" --print-window-title) || { echo "FAIL: $game does not say its window title" >&2; exit 1; }
+readonly title
 # The e2e_close_window helper, which only the tests that close the window need.
 close_window=${FRONTON_E2E_CLOSE_WINDOW:+$(readlink -f "$FRONTON_E2E_CLOSE_WINDOW")}
 stand_in_player=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/stand_in_player

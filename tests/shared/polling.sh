@@ -1,8 +1,5 @@
-# Sourced by the end-to-end tests in X11 and in Wayland: the window's title,
-# and waits that poll a condition until it holds or its time is up, so that
-# no test sleeps and hopes.
-
-readonly title='Version 1.1 - Updated 02/05/12'
+# Sourced by the end-to-end tests in X11 and in Wayland: waits that poll a
+# condition until it holds or its time is up, so that no test sleeps and hopes.
 
 step() { echo "- $*"; }
 

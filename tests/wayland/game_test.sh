@@ -12,6 +12,8 @@ export LC_ALL=C
 source "$(dirname "${BASH_SOURCE[0]}")/../shared/polling.sh"
 
 game=$(readlink -f "${FRONTON_GAME:?FRONTON_GAME must name the game binary}")
+title=$("$game" --print-window-title) || { echo "FAIL: $game does not say its window title" >&2; exit 1; }
+readonly title
 click_helper=$(readlink -f "${FRONTON_WAYLAND_CLICK:?FRONTON_WAYLAND_CLICK must name the wayland_click helper}")
 for tool in sway swaymsg wtype grim convert compare setpriv; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (tools/setup installs it)" >&2; exit 1; }
