@@ -3,24 +3,37 @@
 # with sound in it that ends before the game's wait after it is over, so that
 # no call talks over the next, in the announcer's every language. Made twice,
 # it comes out the same to the byte.
-#   cue_pack_test.sh MAKE-CUE-PACK LANGUAGE
+#   cue_pack_test.sh MAKE-CUE-PACK LANGUAGE WAITS-HEADER
+# WAITS-HEADER is the game's src/game/waits.h, where every wait is named once.
 set -euo pipefail
-maker=$1 language=$2
+maker=$1 language=$2 waits=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# game_wait NAME: the game's wait NAME, which the header counts in fifths of a
+# second, in seconds; fails when the header has no such wait.
+game_wait() {
+    awk -v name="$1" '$0 ~ "constexpr double " name " = " { sub(/;.*/, ""); print $NF / 5; found = 1 }
+                      END { exit !found }' "$waits"
+}
+intro=$(game_wait intro)
+cue_gap=$(game_wait cueGap)
+game_continues=$(game_wait gameContinues)
+game_point_cue=$(game_wait gamePointCue)
+announcement=$(game_wait announcement)
+
 # Each cue and the seconds it must stay under: the wait the game keeps after it.
 declare -A budget=(
-    [jaialai.wav]=20 [allright.wav]=20 # start together; the first serve comes 20 s later
-    [point1.wav]=0.6 [point2.wav]=0.6 # then the score, or the continue call
-    [continue.wav]=1.2                # then the score
-    [possible.wav]=2                  # then the side that has the game point
-    [1.wav]=0.6 [2.wav]=0.6           # then, at the match end, the closing music
-    [ptgame.wav]=2                    # then the winner's side
-    [endmusic.wav]=8                  # the game ends 8 s after it starts
+    [jaialai.wav]=$intro [allright.wav]=$intro # start together; the first serve comes after the intro
+    [point1.wav]=$cue_gap [point2.wav]=$cue_gap # then the score, or the continue call
+    [continue.wav]=$game_continues              # then the score
+    [possible.wav]=$game_point_cue              # then the side that has the game point
+    [1.wav]=$cue_gap [2.wav]=$cue_gap           # then, at the match end, the closing music
+    [ptgame.wav]=$game_point_cue                # then the winner's side
+    [endmusic.wav]=$announcement                # the game ends when the winner's announcement does
 )
 for points in {1..20}; do
-    budget[$(printf '%02da.wav' "$points")]=0.6 # then the scoreboard
+    budget[$(printf '%02da.wav' "$points")]=$cue_gap # then the scoreboard
 done
 
 failures=0
