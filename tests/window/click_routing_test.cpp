@@ -13,7 +13,7 @@ TEST_F(Clicks, OnTheTimeoutLabelToggleTimeout) {
     ASSERT_EQ(caption(), "(ESC) Resume");
     click(Control::timeoutLabel);
     EXPECT_EQ(caption(), "(ESC) Timeout");
-    EXPECT_EQ(platform.cues, (std::vector<std::string>{"jaialai.wav", "allright.wav"}));
+    EXPECT_EQ(platform.cueFiles(), (std::vector<std::string>{"jaialai.wav", "allright.wav"}));
     click(Control::timeoutLabel);
     EXPECT_EQ(caption(), "(ESC) Resume");
 }

@@ -5,13 +5,16 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "rules/platform.h"
 
 // Thrown where the real program would end.
-struct ProgramEnded {};
+struct ProgramEnded : std::runtime_error {
+    ProgramEnded() : std::runtime_error("the game ended the program") {}
+};
 
 // A virtual clock that only pumping and the test driver advance, scripted
 // random numbers and events, an in-memory working directory, and a record of
@@ -36,7 +39,7 @@ public:
     std::optional<std::string> readFile(const std::string& name) override;
     bool writeFile(const std::string& name, const std::string& bytes) override;
     void report(const std::string& line) override { reports.push_back(line); }
-    [[noreturn]] void endProgram() override { throw ProgramEnded{}; }
+    [[noreturn]] void endProgram() override { throw ProgramEnded(); }
 
     // Runs `event` when the clock reaches `seconds` after the start, inside
     // whatever wait is running then.
