@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a text the player reads has no translation in some language, or
 # when a translation is left over for a text the game no longer has.
 #

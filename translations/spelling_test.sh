@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails on a word of a translation that the language's Debian dictionary does
 # not know, unless it is one of the known words: names, key names, short forms.
 #

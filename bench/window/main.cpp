@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real game in the real window, autoplay on and talking off, measured
 // while it plays, while the announcer waits and while it stands in timeout.
 // Run it under Xvfb: xvfb-run -a fronton_window_bench [--seconds N] [--scale R] [--pad]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "timed_window.h"
 
 // Every pause ends by hiding player 1's catch pose; the announcer box is shown

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A speech recognizer listens to the cue pack as made, as a player would: it
 # must hear every score number right when told to expect a number, and with its
 # general English model at least four in five of the words of the other calls,

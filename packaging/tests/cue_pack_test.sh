@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The cue pack holds every wave file the game plays, each a 16-bit mono wave
 # with sound in it that ends before the game's wait after it is over, so that
 # no call talks over the next, in the announcer's every language. Made twice,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The metainfo passes both AppStream validators and names this release, the
 # desktop entry, metainfo and icon agree on the game's id, and the man page
 # formats without a warning.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` lays out a game that runs: the launcher as `fronton` on the
 # PATH, the desktop entry, metainfo, icons at every hicolor size and as SVG, and the man page, and
 # an installed launcher that finds the installed cue maker and game. The

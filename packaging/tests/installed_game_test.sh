@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game installed from the Debian package, started as a player starts it:
 # the command in /usr/games shows the window, gives a new game folder its
 # settings file and the cue files shipped in the package, and ends with status

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The launcher starts the game in its game folder, with the cue pack of the
 # desktop's language filled in there, and passes the player's arguments on
 # untouched. A stand-in game writes

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One version number for everything: CMake's project version, the newest entry
 # of debian/changelog, the metainfo's newest release (dated as that entry) and
 # what the game says to --version.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Call before the QApplication is made. On X11, sends each frame's pixels

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The court behind the whole window: the hall above, the playing wall, the
 // floor, the wood, the front wall at the right and the back line at the left.
 // The rally rules judge the ball by fixed limits that fall on the rows and

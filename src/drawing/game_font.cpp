@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "drawing/game_font.h"
 
 // The layout's face, "MS Sans Serif", is a Windows bitmap font. DejaVu Sans is on

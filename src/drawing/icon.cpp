@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window icon: the hall in miniature, in shades of green. It is laid out
 // in fractions of its size so that one drawing serves every icon size.
 

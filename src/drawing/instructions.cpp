@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rules as a picture: light-yellow fixed-pitch text on black, one
 // character to every 8 x 16 cell, 37 lines, in the player's language.
 

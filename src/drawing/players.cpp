@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two players and the catch pose. All three show the same figure from the
 // side, facing the front wall at the right, the basket raised to the top-right
 // corner, so the catch pose laid over a player makes him seem to blink darker.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A rally that ends by itself scores a point: the announcer box shows in its
 # place for its eight seconds, then hides and play goes on. With talking off
 # no sound player is started.

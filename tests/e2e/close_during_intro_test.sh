@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Closing the window from its title bar during the 20-second intro wait ends
 # the game within a second, with the settings written.
 source "$(dirname "$0")/lib.sh"

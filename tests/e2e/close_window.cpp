@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Closes a window the way a window manager's close button does: it sends the
 // window a WM_DELETE_WINDOW message and leaves the rest to the program. The
 // end-to-end tests run without a window manager, and xdotool can only destroy

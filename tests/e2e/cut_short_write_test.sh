@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A file-size limit cuts the settings write short: the file keeps its old
 # line byte for byte, nothing is left beside it, and End and Enter still end
 # the game with status 0, saying the settings were not saved. A limit the

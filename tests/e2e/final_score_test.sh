@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With talking off, a whole match played out: every announcement, the
 # winner's last one included, shows a scoreboard that moved on from the one
 # before, so the boxes read the final score while the winner is announced.

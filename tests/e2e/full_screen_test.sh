@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Full screen under a window manager (openbox), on a screen of exactly twice
 # the game's size: F11 fills it, the court is drawn for twice its pixels, not
 # doubled; Escape plays; a settings box edited in full screen is saved at

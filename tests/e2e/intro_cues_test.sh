@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With talking on, the first resume launches the two intro cues together, in
 # the game folder, then waits 20 seconds before play starts; later resumes
 # bring no intro.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Keys pressed to get ready while the intro plays do not land in the settings
 # box the player last typed in: Space during the intro leaves the talking box
 # holding the "Y" typed into it.

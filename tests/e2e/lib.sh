@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the end-to-end tests, each of which starts an X server of its own
 # (start_x_server below), so that tests can run side by side. A test gets a
 # fresh game folder, starts the real game there,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End asks whether to quit: any answer but yes runs one tick and carries on;
 # Enter on the offered "Y" writes the settings file and ends the game.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Texts with double quotes, commas and blanks typed into the settings boxes
 # come back through two starts as five fields that mean what they meant: the
 # quit writes each text, or for one the reader cannot hold its nearest form

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # In a game folder that cannot be written, End and Enter still end the game;
 # it says on stderr that the settings were not saved, and the file stays.
 source "$(dirname "$0")/lib.sh"

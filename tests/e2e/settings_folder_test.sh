@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A folder where the settings file belongs: the game starts with the default
 # settings, says once that it cannot save them, plays, and End and Enter end
 # it with status 0. The folder and what it holds are never touched.

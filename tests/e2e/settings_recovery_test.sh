@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A settings file that cannot be used is replaced by the default one (16
 # bytes) at start-up; a good one is left as it is.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SIGTERM ends the game, in timeout as well as inside the announcer's wait.
 source "$(dirname "$0")/lib.sh"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cues that cannot sound stop nothing: with no player on the PATH, with
 # FRONTON_PLAYER naming a program that is not there, or with the wave files
 # missing, a point still shows the announcer box and the game keeps running.

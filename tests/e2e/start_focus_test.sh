@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game takes the keyboard itself at start-up, so that the player's first
 # Escape reaches it: another client holds the focus, over the whole screen,
 # when the game starts, and nothing here focuses the game.

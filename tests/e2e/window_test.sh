@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window, the start in timeout, Escape and the timeout label pausing and
 # resuming play, and the Instructions button showing and hiding the rules.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # In a game folder the player cannot write, a settings file the player can
 # write still takes the changed settings at End + Y, written in place.
 source "$(dirname "$0")/lib.sh"

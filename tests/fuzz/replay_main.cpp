@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the fuzz target once on every file of the given folders, so a normal
 // build replays the kept corpus without libFuzzer.
 #include <cstdint>

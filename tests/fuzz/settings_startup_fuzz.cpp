@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any bytes at all as the settings file: start-up either takes the five
 // fields into the boxes or runs the recovery, and always ends in timeout;
 // the line written from those boxes starts the game again with the same

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures the game draws for itself: that each is drawn at the size and
 // the device pixel ratio asked for, that the court shows the rally limits where
 // the rules judge the ball at every ratio, that the pictures are truly drawn for

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the end-to-end tests that check a picture is drawn for its
 # device pixels: uneven_share FILE prints the share, 0 to 1, of the picture's
 # 2 x 2 pixel blocks (from an even row and column) whose four pixels are not

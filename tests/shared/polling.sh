@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the end-to-end tests in X11 and in Wayland: waits that poll a
 # condition until it holds or its time is up, so that no test sleeps and hopes.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays many whole matches under key storms and reports any that breaks the
 // game's invariants, with the seed that replays it:
 //   fronton_soak [matches = 200] [first seed = 1]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Clicks the left button at a point of a wlroots compositor's output, the way
 // a mouse would, through a virtual pointer (wlr-virtual-pointer-unstable-v1).
 // The headless compositor of the tests has no input device of its own.

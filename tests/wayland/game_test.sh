@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a native Wayland client on an output at scale 2, in a headless
 # sway of its own: the window shows at its size and sharp, keys reach the game
 # whatever control has the focus, a click on the timeout label pauses, End and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game in full screen, on the screens and display scales that ctest sets
 // up (CMakeLists.txt): the whole game scaled by the largest factor that fits,
 // centred between dark bars, drawn for the final device pixels, played and

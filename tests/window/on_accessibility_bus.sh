@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command as on a desktop whose screen reader is on: in a D-Bus session
 # of its own with the accessibility bus enabled, on a virtual X server. Qt
 # turns its accessibility on only there.

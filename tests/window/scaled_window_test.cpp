@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window at the display's scale: at 1 under gtest, and at 1.5 and 2 when
 // ctest runs these again with QT_SCALE_FACTOR set. The court the window shows
 // is the court drawn for that scale, device pixel for device pixel, so its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the icon set that is installed for the desktop: the game's icon as a
 // PNG at each size asked for, and as a scalable SVG, from the same drawing the
 // game uses for its window icon. The build runs it:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/gamepad/sdl_library.h"
 
 #include <QLibrary>
