@@ -6,8 +6,8 @@
 // Run it under Xvfb: xvfb-run -a fronton_window_bench [--seconds N] [--scale R] [--pad]
 // [--fullscreen] (a screen of at least 1001 x 668 times R). With --pad a
 // virtual pad, with a stand-in for a device node, is plugged in once the
-// first frame is up, and stays there, untouched. In full screen it plays on the whole screen, and also times the
-// first frame after switching in, after start-up, and back out, at the end.
+// first frame is up, and stays there, untouched. In full screen it plays on the whole screen, and also times
+// the first frame after switching in, after start-up, and back out, at the end.
 
 #include <QApplication>
 #include <QDir>
@@ -24,16 +24,16 @@
 #include "app/gamepad/gamepads.h"
 #include "app/qt_platform.h"
 #include "app/x11_frames.h"
-#include "rules/court.h"
-#include "game/game.h"
 #include "first_frame.h"
+#include "game/game.h"
+#include "game_access.h"
 #include "process_usage.h"
 #include "report.h"
+#include "rules/court.h"
 #include "switch_frame.h"
 #include "tick_log.h"
 #include "tick_timer_watch.h"
 #include "timed_window.h"
-#include "game_access.h"
 #include "virtual_pad.h"
 
 namespace {
@@ -66,7 +66,9 @@ struct Options {
 };
 
 [[noreturn]] void usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--seconds N] [--scale R] [--pad] [--fullscreen]   (N from 1 to %g, default 60; R from 1 to 3, default 1)\n",
+    std::fprintf(stderr,
+                 "usage: %s [--seconds N] [--scale R] [--pad] [--fullscreen]   (N from 1 to %g, default 60; "
+                 "R from 1 to 3, default 1)\n",
                  program, longestSpan);
     std::exit(2);
 }
@@ -90,7 +92,8 @@ Options readOptions(int argc, char** argv) {
         else
             usage(argv[0]);
     }
-    if (!(options.seconds >= 1 && options.seconds <= longestSpan) || !(options.scale >= 1 && options.scale <= 3))
+    if (!(options.seconds >= 1 && options.seconds <= longestSpan) ||
+        !(options.scale >= 1 && options.scale <= 3))
         usage(argv[0]);
     return options;
 }

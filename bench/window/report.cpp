@@ -78,7 +78,8 @@ std::vector<Row> rows(const Figures& f) {
     for (const auto& [figure, seconds] : {std::pair{"switch to full screen: next frame", f.switchIn},
                                           std::pair{"switch back: next frame", f.switchOut}})
         if (f.fullScreen)
-            all.push_back({figure, ms(seconds), "ms", atMost(switchMs, "ms"), seconds && *seconds * 1000 <= switchMs});
+            all.push_back(
+                {figure, ms(seconds), "ms", atMost(switchMs, "ms"), seconds && *seconds * 1000 <= switchMs});
     all.push_back({"peak resident memory", f.peakResidentMiB, "MiB", atMost(targets.residentMiB, "MiB"),
                    f.peakResidentMiB <= targets.residentMiB});
     return all;
@@ -89,15 +90,19 @@ void printRow(const Row& row) {
     if (row.measured) std::snprintf(number, sizeof number, "%.2f", *row.measured);
     const std::string measured = row.measured && !row.unit.empty() ? number + (" " + row.unit) : number;
     const char* verdict = row.target.empty() ? "" : (row.met ? "met" : "MISSED");
-    std::printf("| %-34s | %14s | %-10s | %-6s |\n", row.figure.c_str(), measured.c_str(), row.target.c_str(), verdict);
+    std::printf("| %-34s | %14s | %-10s | %-6s |\n", row.figure.c_str(), measured.c_str(), row.target.c_str(),
+                verdict);
 }
 
 }  // namespace
 
 void printTable(const Figures& figures) {
-    std::printf("Window bench at scale %g%s%s: %.1f s running, %zu tick intervals, %d announcer waits (%.1f s), %.1f s in timeout\n",
-                figures.scale, figures.pad ? ", a pad plugged in" : "", figures.fullScreen ? " in full screen" : "", figures.runningSeconds, figures.tickIntervals.size(), figures.announcerWaitCount,
-                figures.announcerWaits.wall, figures.timeout.wall);
+    std::printf(
+        "Window bench at scale %g%s%s: %.1f s running, %zu tick intervals, %d announcer waits (%.1f s), %.1f "
+        "s in timeout\n",
+        figures.scale, figures.pad ? ", a pad plugged in" : "", figures.fullScreen ? " in full screen" : "",
+        figures.runningSeconds, figures.tickIntervals.size(), figures.announcerWaitCount,
+        figures.announcerWaits.wall, figures.timeout.wall);
     std::printf("| %-34s | %14s | %-10s | %-6s |\n", "figure", "measured", "target", "");
     std::printf("|%s|%s|%s|%s|\n", std::string(36, '-').c_str(), std::string(16, '-').c_str(),
                 std::string(12, '-').c_str(), std::string(8, '-').c_str());

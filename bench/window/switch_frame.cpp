@@ -11,8 +11,8 @@
 #include <chrono>
 
 #include "app/game_window.h"
-#include "rules/layout.h"
 #include "process_usage.h"
+#include "rules/layout.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ private:
 }  // namespace
 
 std::optional<double> secondsToFrameAfterSwitch(GameWindow& window, bool fullScreen) {
-    const QSize size = fullScreen ? window.screen()->geometry().size() : QSize(layout::clientWidth, layout::clientHeight);
+    const QSize size =
+        fullScreen ? window.screen()->geometry().size() : QSize(layout::clientWidth, layout::clientHeight);
     QEventLoop loop;
     const PaintAtSize paint(window, size, loop);
     QTimer::singleShot(std::chrono::seconds(5), &loop, &QEventLoop::quit);

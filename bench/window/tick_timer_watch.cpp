@@ -14,7 +14,9 @@ namespace {
 constexpr int tickMilliseconds = 10;
 }  // namespace
 
-TickTimerWatch::TickTimerWatch(TickLog& log) : log_(log) { QCoreApplication::instance()->installEventFilter(this); }
+TickTimerWatch::TickTimerWatch(TickLog& log) : log_(log) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
 
 bool TickTimerWatch::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Timer) {

@@ -3,14 +3,14 @@
 
 #include "virtual_pad.h"
 
-#include <QDeadlineTimer>
-#include <QLibrary>
-#include <QCoreApplication>
-#include <QFile>
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLibrary>
 
 #include "app/gamepad/gamepads.h"
 
@@ -19,7 +19,8 @@
 IdlePadNode::IdlePadNode() {
     const QString path = folder_.filePath(QStringLiteral("event"));
     const QByteArray name = QFile::encodeName(path);
-    if (::mkfifo(name.constData(), 0600) == 0) writer_ = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    if (::mkfifo(name.constData(), 0600) == 0)
+        writer_ = ::open(name.constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     if (writer_ >= 0) path_ = path;
 }
 
@@ -32,7 +33,8 @@ bool plugInVirtualPad(Gamepads& pads) {
     QLibrary sdl(QStringLiteral("SDL2-2.0"), 0);
     const auto attach =
         reinterpret_cast<decltype(&SDL_JoystickAttachVirtual)>(sdl.resolve("SDL_JoystickAttachVirtual"));
-    if (!attach || attach(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0) < 0)
+    if (!attach ||
+        attach(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0) < 0)
         return false;
     const QDeadlineTimer deadline(5000);
     while (pads.padCount() == 0 && !deadline.hasExpired())

@@ -29,7 +29,8 @@ QRect AccessiblePaintedItem::rect() const {
 }
 
 QAccessible::Role AccessiblePaintedItem::role() const {
-    return layout::entry(control_).kind == layout::Kind::label ? QAccessible::StaticText : QAccessible::Graphic;
+    return layout::entry(control_).kind == layout::Kind::label ? QAccessible::StaticText
+                                                               : QAccessible::Graphic;
 }
 
 QAccessible::State AccessiblePaintedItem::state() const {

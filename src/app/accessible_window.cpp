@@ -33,7 +33,8 @@ public:
     QAccessibleInterface* child(int index) const override {
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets) return QAccessibleWidget::child(index);
-        return index - widgets < paintedCount() ? painted_[static_cast<std::size_t>(index - widgets)] : nullptr;
+        return index - widgets < paintedCount() ? painted_[static_cast<std::size_t>(index - widgets)]
+                                                : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
@@ -46,7 +47,8 @@ public:
     // Of the child windows the last built lies on top.
     QAccessibleInterface* childAt(int x, int y) const override {
         for (int i = QAccessibleWidget::childCount() - 1; i >= 0; --i)
-            if (QAccessibleInterface* widget = QAccessibleWidget::child(i); shows(widget, x, y)) return widget;
+            if (QAccessibleInterface* widget = QAccessibleWidget::child(i); shows(widget, x, y))
+                return widget;
         for (auto* item : painted_)
             if (shows(item, x, y)) return item;
         return nullptr;
@@ -75,13 +77,15 @@ bool isAnnouncerBox(const QObject* object) {
 QAccessibleInterface* gameInterfaces(const QString&, QObject* object) {
     if (auto* window = dynamic_cast<GameWindow*>(object)) return new AccessibleGameWindow(*window);
     // Read out as it appears and whenever its text changes, wherever the focus is.
-    if (isAnnouncerBox(object)) return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
+    if (isAnnouncerBox(object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
 
 void tell(GameWindow& window, Control c, QAccessible::Event what) {
     if (!QAccessible::isActive()) return;
-    auto* windowInterface = dynamic_cast<AccessibleGameWindow*>(QAccessible::queryAccessibleInterface(&window));
+    auto* windowInterface =
+        dynamic_cast<AccessibleGameWindow*>(QAccessible::queryAccessibleInterface(&window));
     if (!windowInterface) return;
     QAccessibleEvent event(windowInterface->paintedItem(c), what);
     QAccessible::updateAccessibility(&event);

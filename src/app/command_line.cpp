@@ -26,16 +26,17 @@ CommandLine readCommandLine(int argc, char** argv) {
     QCommandLineParser parser;
     // "-platform" reads as one unknown option, not as eight unknown letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "CommandLine",
-        "Jai-alai against the computer. Arrow keys move, Space throws up, "
-        "Escape pauses and resumes, End quits."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine",
+                                    "Jai-alai against the computer. Arrow keys move, Space throws up, "
+                                    "Escape pauses and resumes, End quits."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help."));
     parser.addOption(help);
     const QCommandLineOption fullScreen(
         QStringLiteral("fullscreen"),
-        QCoreApplication::translate("CommandLine", "Starts in full screen; F11 switches back to the window."));
+        QCoreApplication::translate("CommandLine",
+                                    "Starts in full screen; F11 switches back to the window."));
     parser.addOption(fullScreen);
     parser.addVersionOption();
     // For the launcher, which gives the announcer the window's language.

@@ -9,9 +9,7 @@
 
 namespace {
 // "es_ES.UTF-8@euro" is "es", "C.UTF-8" is "C".
-std::string_view languageOf(std::string_view entry) {
-    return entry.substr(0, entry.find_first_of("_.@"));
-}
+std::string_view languageOf(std::string_view entry) { return entry.substr(0, entry.find_first_of("_.@")); }
 
 bool isCLocale(std::string_view entry) {
     const std::string_view language = languageOf(entry);

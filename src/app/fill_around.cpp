@@ -11,7 +11,8 @@ void fillAroundPicture(QPainter& painter, const QRect& area, const QPixmap& pict
     // Whole logical pixels only: at fractional scales a picture's last device
     // row may cover half a logical pixel, which is then filled and painted over.
     const QSizeF size = picture.deviceIndependentSize();
-    fillAround(painter, area, QRect(0, 0, static_cast<int>(size.width()), static_cast<int>(size.height())), colour);
+    fillAround(painter, area, QRect(0, 0, static_cast<int>(size.width()), static_cast<int>(size.height())),
+               colour);
 }
 
 void fillAround(QPainter& painter, const QRect& area, const QRect& covered, const QColor& colour) {

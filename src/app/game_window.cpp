@@ -26,8 +26,8 @@
 #include "app/game_key.h"
 #include "app/picture_box.h"
 #include "app/qt_layout.h"
-#include "rules/window_events.h"
 #include "drawing/pictures.h"
+#include "rules/window_events.h"
 
 namespace {
 constexpr int tickMilliseconds = 10;
@@ -234,7 +234,8 @@ void GameWindow::paintArea(QPainter& painter, const QRect& exposed, const QPixma
     painter.translate(-game.topLeft());
     // Bottom of the stack first, so that the first in the table ends on top.
     for (auto item = painted_.rbegin(); item != painted_.rend(); ++item)
-        if (*item && (*item)->visible && fit_.toWindow((*item)->rect).intersects(exposed)) (*item)->paint(painter, fit_);
+        if (*item && (*item)->visible && fit_.toWindow((*item)->rect).intersects(exposed))
+            (*item)->paint(painter, fit_);
 }
 
 // The game fits whatever size the window has: its own in the window, the
@@ -267,8 +268,7 @@ void GameWindow::mousePressEvent(QMouseEvent* event) {
 
 void GameWindow::mouseReleaseEvent(QMouseEvent* event) {
     const std::optional<Control> pressed = std::exchange(pressed_, std::nullopt);
-    if (event->button() == Qt::LeftButton && pressed &&
-        paintedItemAt(event->position().toPoint()) == pressed)
+    if (event->button() == Qt::LeftButton && pressed && paintedItemAt(event->position().toPoint()) == pressed)
         clicked(*pressed);
 }
 

@@ -62,7 +62,8 @@ void paintBall(QPainter& painter, PaintedItem& item, const ScreenFit& fit) {
         item.ball = drawBall(*item.entry, ratio, fit.factor());
         item.ballFactor = fit.factor();
     }
-    painter.drawPixmap(fit.toWindow(item.rect.topLeft() + QPoint(layout::ballInset - ballMargin, -ballMargin)), item.ball);
+    painter.drawPixmap(
+        fit.toWindow(item.rect.topLeft() + QPoint(layout::ballInset - ballMargin, -ballMargin)), item.ball);
 }
 
 }  // namespace

@@ -14,9 +14,7 @@ namespace {
 int pointsToPixels(double points) { return static_cast<int>(std::lround(points * 96 / 72)); }
 }  // namespace
 
-QFont uiFont(layout::Font font) {
-    return gameFont(pointsToPixels(font.points), font.bold);
-}
+QFont uiFont(layout::Font font) { return gameFont(pointsToPixels(font.points), font.bold); }
 
 QColor toColour(layout::Rgb rgb) { return {rgb.red, rgb.green, rgb.blue}; }
 

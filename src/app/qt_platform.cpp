@@ -3,6 +3,9 @@
 
 #include "app/qt_platform.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -12,9 +15,6 @@
 #include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -32,9 +32,10 @@ QtPlatform::QtPlatform(QWidget& window) : window_(window), player_(findSoundPlay
     wake_.setTimerType(Qt::PreciseTimer);
     wake_.setSingleShot(true);
     if (!player_)
-        std::fputs("fronton: no sound player found (pw-play, paplay or aplay; or set FRONTON_PLAYER);"
-                   " the game plays silently\n",
-                   stderr);
+        std::fputs(
+            "fronton: no sound player found (pw-play, paplay or aplay; or set FRONTON_PLAYER);"
+            " the game plays silently\n",
+            stderr);
 }
 
 double QtPlatform::clock() {
@@ -119,7 +120,8 @@ std::optional<std::string> readSmallRegularFile(int fd) {
 // went through a temporary file.
 bool replaceable(const std::string& name) {
     struct stat status {};
-    if (::stat(name.c_str(), &status) == 0) return S_ISREG(status.st_mode) && ::access(name.c_str(), W_OK) == 0;
+    if (::stat(name.c_str(), &status) == 0)
+        return S_ISREG(status.st_mode) && ::access(name.c_str(), W_OK) == 0;
     return errno == ENOENT;
 }
 

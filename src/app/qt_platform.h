@@ -37,6 +37,6 @@ private:
     QWidget& window_;
     std::optional<SoundPlayer> player_;
     std::mt19937_64 random_;
-    QTimer wake_;  // the one timer that ends a step of a wait
+    QTimer wake_;        // the one timer that ends a step of a wait
     double wakeAt_ = 0;  // on clock(), while wake_ is active
 };

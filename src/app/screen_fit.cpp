@@ -27,7 +27,9 @@ QRect ScreenFit::toWindow(const QRect& layout) const {
     return {topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y())};
 }
 
-QPoint ScreenFit::toWindow(QPoint layout) const { return origin_ + QPoint(scaled(layout.x()), scaled(layout.y())); }
+QPoint ScreenFit::toWindow(QPoint layout) const {
+    return origin_ + QPoint(scaled(layout.x()), scaled(layout.y()));
+}
 
 QFont ScreenFit::font(layout::Font font) const {
     QFont qfont = uiFont(font);

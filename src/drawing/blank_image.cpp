@@ -26,7 +26,8 @@ void unmap(void* info) {
 }  // namespace
 
 QImage blankImage(int width, int height) {
-    const std::size_t bytes = std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const std::size_t bytes =
+        std::size_t{4} * static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (bytes < hugePage) return QImage(width, height, QImage::Format_RGB32);
     // A huge page more than the pixels need, so that they can start on a huge page's boundary.
     const std::size_t length = bytes + hugePage;

@@ -11,8 +11,7 @@
 // The image takes its ratio only once painted: a painter on an image that
 // has one scales behind its transform, and the sharp fills need to see it.
 QImage paintPicture(QSize logical, double ratio, QRgb background,
-                    const std::function<void(QPainter&)>& paint)
-{
+                    const std::function<void(QPainter&)>& paint) {
     QImage image = blankImage(qRound(logical.width() * ratio), qRound(logical.height() * ratio));
     image.fill(background);
     QPainter painter(&image);
@@ -23,16 +22,14 @@ QImage paintPicture(QSize logical, double ratio, QRgb background,
     return image;
 }
 
-QRect deviceRect(const QRect& logical, const QTransform& toDevice)
-{
+QRect deviceRect(const QRect& logical, const QTransform& toDevice) {
     const QPointF topLeft = toDevice.map(QPointF(logical.topLeft()));
     const QPointF pastBottomRight = toDevice.map(QPointF(logical.right() + 1, logical.bottom() + 1));
     return QRect(QPoint(qRound(topLeft.x()), qRound(topLeft.y())),
                  QPoint(qRound(pastBottomRight.x()) - 1, qRound(pastBottomRight.y()) - 1));
 }
 
-void fillSharp(QPainter& painter, const QRect& logical, QBrush brush)
-{
+void fillSharp(QPainter& painter, const QRect& logical, QBrush brush) {
     const QTransform toDevice = painter.transform();
     brush.setTransform(brush.transform() * toDevice);
     painter.save();

@@ -73,31 +73,27 @@ constexpr QRgb floor = qRgb(199, 241, 236);
 constexpr QRgb wood = qRgb(177, 172, 130), woodGrain = qRgb(166, 160, 119);
 constexpr QRgb frontWall = qRgb(88, 175, 165);
 constexpr QRgb pad = qRgb(237, 130, 119);
-constexpr QRgb orange = qRgb(245, 145, 40), darkRed = qRgb(150, 28, 36),
-               blue = qRgb(45, 95, 215), lime = qRgb(170, 225, 45);
+constexpr QRgb orange = qRgb(245, 145, 40), darkRed = qRgb(150, 28, 36), blue = qRgb(45, 95, 215),
+               lime = qRgb(170, 225, 45);
 constexpr QRgb emblemLetterFill = qRgb(18, 40, 96);
 }  // namespace colour
 
-QColor withAlpha(QRgb rgb, int alpha)
-{
+QColor withAlpha(QRgb rgb, int alpha) {
     QColor c(rgb);
     c.setAlpha(alpha);
     return c;
 }
 
-void fillVertical(QPainter& p, const QRect& band, std::initializer_list<QRgb> stops)
-{
+void fillVertical(QPainter& p, const QRect& band, std::initializer_list<QRgb> stops) {
     QLinearGradient gradient(band.topLeft(), band.bottomLeft());
     const double last = static_cast<double>(stops.size() - 1);
     int i = 0;
-    for (QRgb stop : stops)
-        gradient.setColorAt(i++ / last, QColor(stop));
+    for (QRgb stop : stops) gradient.setColorAt(i++ / last, QColor(stop));
     fillSharp(p, band, gradient);
 }
 
 // Keeps the drawing inside a logical rectangle taken on whole device pixels.
-void clipSharp(QPainter& p, const QRect& logical)
-{
+void clipSharp(QPainter& p, const QRect& logical) {
     const QTransform toDevice = p.transform();
     p.resetTransform();
     p.setClipRect(deviceRect(logical, toDevice));
@@ -106,15 +102,14 @@ void clipSharp(QPainter& p, const QRect& logical)
 
 // Rows of small lamps under the ceiling, sparser and larger towards the court
 // to give the hall some depth.
-void drawCeiling(QPainter& p)
-{
+void drawCeiling(QPainter& p) {
     fillVertical(p, span(0, 0, column::last, row::ceilingBottom),
                  {colour::ceilingTop, colour::ceilingBottom});
     struct LampRow {
         int y, spacing;
         double radius;
     };
-    constexpr std::array rows{LampRow{7, 21, 0.9}, LampRow{19, 25, 1.1}, LampRow{33, 30, 1.4},
+    constexpr std::array rows{LampRow{7, 21, 0.9},  LampRow{19, 25, 1.1}, LampRow{33, 30, 1.4},
                               LampRow{50, 36, 1.7}, LampRow{70, 43, 2.0}, LampRow{93, 51, 2.4}};
     p.setPen(Qt::NoPen);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -132,8 +127,7 @@ void drawCeiling(QPainter& p)
 }
 
 // The hall's back wall, lit from above by spotlights in pale vertical streaks.
-void drawHallWall(QPainter& p)
-{
+void drawHallWall(QPainter& p) {
     fillVertical(p, span(0, row::ceilingBottom, column::last, row::hallBottom),
                  {colour::hallWallTop, colour::hallWallBottom});
     p.setPen(Qt::NoPen);
@@ -156,14 +150,10 @@ void drawHallWall(QPainter& p)
 
 // Bold, in the very face of the window's own captions: a face of its own
 // would cost the game another font file in memory.
-QFont lettering(int pixelSize)
-{
-    return gameFont(pixelSize, true);
-}
+QFont lettering(int pixelSize) { return gameFont(pixelSize, true); }
 
-void drawOutlinedText(QPainter& p, const QString& text, const QFont& font, int centreX,
-                      int baseline, QRgb outline, QRgb fill, double outlineWidth)
-{
+void drawOutlinedText(QPainter& p, const QString& text, const QFont& font, int centreX, int baseline,
+                      QRgb outline, QRgb fill, double outlineWidth) {
     QPainterPath letters;
     letters.addText(0, 0, font, text);
     letters.translate(centreX - letters.boundingRect().center().x(), baseline);
@@ -172,18 +162,16 @@ void drawOutlinedText(QPainter& p, const QString& text, const QFont& font, int c
     p.drawPath(letters);
 }
 
-void drawTitle(QPainter& p)
-{
-    drawOutlinedText(p, QStringLiteral("FRONTÓN"), lettering(50), column::titleCentre, 60,
-                     colour::lettering, colour::letteringFill, 2.5);
+void drawTitle(QPainter& p) {
+    drawOutlinedText(p, QStringLiteral("FRONTÓN"), lettering(50), column::titleCentre, 60, colour::lettering,
+                     colour::letteringFill, 2.5);
     drawOutlinedText(p, QCoreApplication::translate("Court", "A jai alai game"), lettering(19),
                      column::titleCentre, 84, colour::lettering, colour::letteringFill, 1.2);
 }
 
 // A basket seen flat: a curved stroke that widens from the handle towards the
 // scoop and narrows again at its lip.
-QPainterPath basket(const QPainterPath& spine, double handleWidth, double scoopWidth)
-{
+QPainterPath basket(const QPainterPath& spine, double handleWidth, double scoopWidth) {
     constexpr int steps = 48;
     QPolygonF outline;
     QPolygonF otherSide;
@@ -203,8 +191,7 @@ QPainterPath basket(const QPainterPath& spine, double handleWidth, double scoopW
 
 // Two crossed baskets with the ball between them, a swoosh of the ball's
 // flight underneath, and the sport's name.
-void drawEmblem(QPainter& p)
-{
+void drawEmblem(QPainter& p) {
     const int c = column::emblemCentre;
     auto fill = [&p](const QPainterPath& shape, QRgb rgb) {
         p.setPen(QPen(QColor(colour::line), 2.5));
@@ -237,19 +224,17 @@ void drawEmblem(QPainter& p)
     stroke(trail, colour::lime, 5);
 
     dot(QPointF(c, 190), qRgb(250, 250, 245), 14);
-    for (const auto& [at, rgb] : {std::pair{QPointF(c - 165, 238), colour::blue},
-                                  std::pair{QPointF(c + 165, 238), colour::blue},
-                                  std::pair{QPointF(c - 125, 220), colour::lime},
-                                  std::pair{QPointF(c + 125, 220), colour::lime},
-                                  std::pair{QPointF(c, 265), colour::orange}})
+    for (const auto& [at, rgb] :
+         {std::pair{QPointF(c - 165, 238), colour::blue}, std::pair{QPointF(c + 165, 238), colour::blue},
+          std::pair{QPointF(c - 125, 220), colour::lime}, std::pair{QPointF(c + 125, 220), colour::lime},
+          std::pair{QPointF(c, 265), colour::orange}})
         dot(at, rgb, 7);
 
-    drawOutlinedText(p, QStringLiteral("JAI ALAI"), lettering(38), c, 314,
-                     colour::blue, colour::emblemLetterFill, 2.5);
+    drawOutlinedText(p, QStringLiteral("JAI ALAI"), lettering(38), c, 314, colour::blue,
+                     colour::emblemLetterFill, 2.5);
 }
 
-void drawHall(QPainter& p)
-{
+void drawHall(QPainter& p) {
     p.save();
     clipSharp(p, span(0, 0, column::last, row::hallBottom));
     drawCeiling(p);
@@ -260,14 +245,12 @@ void drawHall(QPainter& p)
 }
 
 // The playing wall, with its row of thin posts standing on the wall foot.
-void drawWallBand(QPainter& p)
-{
+void drawWallBand(QPainter& p) {
     fillVertical(p, span(0, row::wallTop, column::courtRight, row::wallBottom),
                  {colour::wallTop, colour::wallMiddle, colour::wallBottom});
     for (int x : column::posts) {
         fillSharp(p, span(x - 1, row::postTop, x + 1, row::wallBottom), QColor(colour::post));
-        fillSharp(p, span(x + 2, row::postTop + 2, x + 2, row::wallBottom),
-                  QColor(colour::postShadow));
+        fillSharp(p, span(x + 2, row::postTop + 2, x + 2, row::wallBottom), QColor(colour::postShadow));
     }
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -282,16 +265,14 @@ void drawWallBand(QPainter& p)
     p.restore();
 }
 
-void drawWood(QPainter& p)
-{
+void drawWood(QPainter& p) {
     fillSharp(p, span(0, row::woodTop, column::last, row::last), QColor(colour::wood));
     for (int y = row::woodTop + 6; y < row::last; y += 9)
         fillSharp(p, span(0, y, column::last, y), QColor(colour::woodGrain));
 }
 
 // The front wall the ball is thrown at, with its two out-of-bounds pads.
-void drawFrontWall(QPainter& p)
-{
+void drawFrontWall(QPainter& p) {
     fillSharp(p, span(column::frontEdge, row::wallTop, column::frontWallRight, row::floorBottom),
               QColor(colour::frontWall));
     fillSharp(p, span(column::frontEdge, row::wallTop, column::frontEdge, row::wallFoot),
@@ -304,8 +285,7 @@ void drawFrontWall(QPainter& p)
               QColor(colour::line));
 }
 
-void drawCourtLines(QPainter& p)
-{
+void drawCourtLines(QPainter& p) {
     fillSharp(p, span(0, row::screenLine, column::last, row::screenLine), QColor(colour::line));
     fillSharp(p, span(0, row::wallFoot, column::courtRight, row::wallFoot), QColor(colour::line));
     fillSharp(p, span(0, row::backLineTop, column::backLineRight, row::last), QColor(colour::line));
@@ -313,8 +293,7 @@ void drawCourtLines(QPainter& p)
 
 }  // namespace
 
-QImage drawCourt(double ratio)
-{
+QImage drawCourt(double ratio) {
     return paintPicture({width, height}, ratio, colour::floor, [](QPainter& p) {
         p.setRenderHint(QPainter::Antialiasing);
         drawHall(p);

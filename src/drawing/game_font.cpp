@@ -6,8 +6,7 @@
 // The layout's face, "MS Sans Serif", is a Windows bitmap font. DejaVu Sans is on
 // every Debian desktop; it runs wider, so it is narrowed to keep the captions
 // inside their fixed boxes.
-QFont gameFont(int pixelSize, bool bold)
-{
+QFont gameFont(int pixelSize, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(pixelSize);
     font.setBold(bold);

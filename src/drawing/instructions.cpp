@@ -21,62 +21,53 @@ constexpr int width = 775, height = 597;
 constexpr int cellWidth = 8, cellHeight = 16;
 constexpr int firstLineTop = 4, lineStart = 6;
 constexpr int columns = (width - lineStart) / cellWidth;  // 96
-constexpr int baseline = 12;  // from a cell's top, leaving room for descenders
+constexpr int baseline = 12;                              // from a cell's top, leaving room for descenders
 constexpr int meaningColumn = 39;
 constexpr int barColumn = 46, rightColumn = 56;
 constexpr int titleLines = 2;
 const QColor ink(255, 255, 85);
 
 // Pads text with spaces up to a column, keeping at least one space before it.
-QString padTo(const QString& text, int column)
-{
-    if (text.size() >= column)
-        throw std::length_error("too long for its column: " + text.toStdString());
+QString padTo(const QString& text, int column) {
+    if (text.size() >= column) throw std::length_error("too long for its column: " + text.toStdString());
     return text.leftJustified(column);
 }
 
 // A setting: its label and default, then what it means.
-QString setting(const QString& labelAndDefault, const QString& meaning)
-{
+QString setting(const QString& labelAndDefault, const QString& meaning) {
     return padTo(labelAndDefault, meaningColumn) + meaning;
 }
 
 // A line of the two columns at the foot of the page.
-QString twoColumns(const QString& left, const QString& right)
-{
+QString twoColumns(const QString& left, const QString& right) {
     return padTo(padTo(left, barColumn) + "|", rightColumn) + right;
 }
 
 // A text of the page, marked for lupdate, in the player's language.
-QString rules(const char* english)
-{
-    return QCoreApplication::translate("Rules", english);
-}
+QString rules(const char* english) { return QCoreApplication::translate("Rules", english); }
 
 // A paragraph, broken into lines by its translator into as many lines as the
 // English one, so that the page keeps its layout in every language.
-QStringList paragraph(const char* english)
-{
+QStringList paragraph(const char* english) {
     const QStringList text = rules(english).split(u'\n');
     if (text.size() != QString::fromUtf8(english).count(u'\n') + 1)
         throw std::length_error("translated into another number of lines: " + std::string(english));
     return text;
 }
 
-QStringList lines()
-{
-    QStringList page{QStringLiteral("F R O N T Ó N"), rules(QT_TRANSLATE_NOOP("Rules", "Made by the Frontón team")),
-                     ""};
-    page += paragraph(QT_TRANSLATE_NOOP(
-        "Rules",
-        "You are the red player, number 1. Catch the ball and throw it back\n"
-        "at the front wall so that the computer's blue player, number 2,\n"
-        "misses it, hits the screen or hits the red pad. The first to 21 points wins."));
+QStringList lines() {
+    QStringList page{QStringLiteral("F R O N T Ó N"),
+                     rules(QT_TRANSLATE_NOOP("Rules", "Made by the Frontón team")), ""};
+    page += paragraph(
+        QT_TRANSLATE_NOOP("Rules",
+                          "You are the red player, number 1. Catch the ball and throw it back\n"
+                          "at the front wall so that the computer's blue player, number 2,\n"
+                          "misses it, hits the screen or hits the red pad. The first to 21 points wins."));
     page += "";
-    page += paragraph(QT_TRANSLATE_NOOP(
-        "Rules",
-        "Change the settings in a timeout: press Escape, type the new values\n"
-        "into the boxes at the top right, then press Escape again to resume."));
+    page +=
+        paragraph(QT_TRANSLATE_NOOP("Rules",
+                                    "Change the settings in a timeout: press Escape, type the new values\n"
+                                    "into the boxes at the top right, then press Escape again to resume."));
     page += "";
     page += setting(rules(QT_TRANSLATE_NOOP("Rules", "Talking and Music Y/N    default Y")),
                     rules(QT_TRANSLATE_NOOP("Rules", "Y: the announcer talks and music plays")));
@@ -118,30 +109,25 @@ QStringList lines()
                                                           "Autoplay Y lets the computer play\n"
                                                           "for you, or helps you to the ball.\n"
                                                           "Press End to quit the game."));
-    for (qsizetype i = 0; i < left.size(); ++i)
-        page += twoColumns(left[i], right[i]);
+    for (qsizetype i = 0; i < left.size(); ++i) page += twoColumns(left[i], right[i]);
     page += "";
     page += rules(QT_TRANSLATE_NOOP(
-        "Rules", "Click the Instructions button again to hide this page, then press Escape to begin or resume."));
+        "Rules",
+        "Click the Instructions button again to hide this page, then press Escape to begin or resume."));
     return page;
 }
 
 // The Instructions button and the talking and speed boxes stay on top of the
 // page: no word may lie under them. The lines beside the button, and the two
 // of the settings paragraph, end where it begins.
-int room(int line)
-{
-    if (line == 3 || line == 4 || line == 7 || line == 8)
-        return 68;
-    if (line >= 5 && line <= 10)
-        return 81;
+int room(int line) {
+    if (line == 3 || line == 4 || line == 7 || line == 8) return 68;
+    if (line >= 5 && line <= 10) return 81;
     return columns;
 }
 
-int lineLeft(int line, const QString& text)
-{
-    if (text.size() > room(line))
-        throw std::length_error("too long for the page: " + text.toStdString());
+int lineLeft(int line, const QString& text) {
+    if (text.size() > room(line)) throw std::length_error("too long for the page: " + text.toStdString());
     return line < titleLines ? (width - cellWidth * text.size()) / 2 : lineStart;
 }
 
@@ -149,8 +135,7 @@ int lineLeft(int line, const QString& text)
 
 // Each character on whole device pixels, in a face hinted at its device size,
 // so that every ratio gets letters as clean as the ones of the smallest page.
-QImage drawRulesPicture(double ratio)
-{
+QImage drawRulesPicture(double ratio) {
     return paintPicture({width, height}, ratio, qRgb(0, 0, 0), [ratio](QPainter& p) {
         const QTransform toDevice = p.transform();
         p.resetTransform();

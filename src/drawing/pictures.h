@@ -46,7 +46,6 @@ void fillSharp(QPainter& painter, const QRect& logical, QBrush brush);
 
 // The rectangle from (left, top) to (right, bottom), both corners included:
 // the pictures are laid out by their first and last rows and columns.
-inline QRect span(int left, int top, int right, int bottom)
-{
+inline QRect span(int left, int top, int right, int bottom) {
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }

@@ -25,15 +25,13 @@ constexpr QRgb wicker = qRgb(214, 170, 96);
 constexpr QRgb skin = qRgb(232, 184, 146);
 constexpr QRgb ink = qRgb(30, 34, 38);
 
-void line(QPainter& p, QPointF from, QPointF to, QRgb rgb, double penWidth)
-{
+void line(QPainter& p, QPointF from, QPointF to, QRgb rgb, double penWidth) {
     p.setPen(QPen(QColor(rgb), penWidth, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(from, to);
 }
 
 // The long curved basket, from the raised hand up to the top-right corner.
-void drawBasket(QPainter& p, const Outfit& o)
-{
+void drawBasket(QPainter& p, const Outfit& o) {
     QPainterPath cesta(QPointF(14.5, 11));
     cesta.cubicTo(18, 14.5, 26, 11, 29.5, 0.5);
     p.setBrush(Qt::NoBrush);
@@ -43,8 +41,7 @@ void drawBasket(QPainter& p, const Outfit& o)
     p.drawPath(cesta);
 }
 
-void drawLegs(QPainter& p, const Outfit& o)
-{
+void drawLegs(QPainter& p, const Outfit& o) {
     line(p, QPointF(7, 28), QPointF(4.5, 40.5), o.trousers, 4);
     line(p, QPointF(10, 28), QPointF(13, 40.5), o.trousers, 4);
     p.setPen(Qt::NoPen);
@@ -53,8 +50,7 @@ void drawLegs(QPainter& p, const Outfit& o)
     p.drawRoundedRect(QRectF(11.5, 41, 6, 3.5), 1.5, 1.5);
 }
 
-void drawBody(QPainter& p, const Outfit& o)
-{
+void drawBody(QPainter& p, const Outfit& o) {
     QPainterPath torso(QPointF(4, 15.5));
     torso.lineTo(11.5, 15);
     torso.lineTo(12.5, 27);
@@ -72,8 +68,7 @@ void drawBody(QPainter& p, const Outfit& o)
     p.drawEllipse(QPointF(11, 24), 1.4, 1.4);
 }
 
-void drawHead(QPainter& p, const Outfit& o)
-{
+void drawHead(QPainter& p, const Outfit& o) {
     p.setPen(QPen(QColor(o.outline), 0.8));
     p.setBrush(QColor(o.skin));
     p.drawEllipse(QPointF(8.5, 10), 3.6, 3.8);
@@ -86,8 +81,7 @@ void drawHead(QPainter& p, const Outfit& o)
     p.drawPath(helmet);
 }
 
-void drawFigure(QPainter& p, const Outfit& o)
-{
+void drawFigure(QPainter& p, const Outfit& o) {
     p.setRenderHint(QPainter::Antialiasing);
     drawBasket(p, o);
     drawLegs(p, o);
@@ -95,30 +89,25 @@ void drawFigure(QPainter& p, const Outfit& o)
     drawHead(p, o);
 }
 
-QImage drawPlayer(const Outfit& o, double ratio)
-{
+QImage drawPlayer(const Outfit& o, double ratio) {
     return paintPicture(spriteSize, ratio, teal, [&o](QPainter& p) { drawFigure(p, o); });
 }
 
 }  // namespace
 
-QImage drawPlayerSprite(double ratio)
-{
+QImage drawPlayerSprite(double ratio) {
     const QRgb red = qRgb(185, 75, 86);
     return drawPlayer({qRgb(200, 40, 52), skin, red, qRgb(160, 30, 40), white, ink, wicker, ink}, ratio);
 }
 
-QImage drawComputerSprite(double ratio)
-{
+QImage drawComputerSprite(double ratio) {
     const QRgb paleBlue = qRgb(165, 188, 190);
-    return drawPlayer({qRgb(40, 70, 170), skin, paleBlue, qRgb(40, 70, 170), white, ink, wicker, ink},
-                      ratio);
+    return drawPlayer({qRgb(40, 70, 170), skin, paleBlue, qRgb(40, 70, 170), white, ink, wicker, ink}, ratio);
 }
 
 // Larger than the sprite box: only its top-left 33 x 49 pixels show, down to
 // the first rows of the dark band.
-QImage drawCatchPose(double ratio)
-{
+QImage drawCatchPose(double ratio) {
     return paintPicture(catchPoseSize, ratio, qRgb(107, 155, 131), [](QPainter& p) {
         fillSharp(p, span(0, 41, catchPoseSize.width() - 1, 55), QColor(13, 45, 22));
         const QRgb slate = qRgb(42, 67, 75);

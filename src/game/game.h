@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "rules/court.h"
 #include "game/match_state.h"
+#include "rules/court.h"
 #include "rules/platform.h"
 #include "rules/window.h"
 #include "rules/window_events.h"

@@ -23,13 +23,13 @@ struct MatchState {
     double playerX = 0, playerY = 0;      // player 1's sprite
     double computerX = 0, computerY = 0;  // the computer's sprite
     int playerPoints = 0, computerPoints = 0;
-    bool talking = false;                 // talking and music on
-    bool started = false;                 // play has been resumed once
-    bool inTimeout = false;               // paused; the timeout label's caption shows it
-    bool autoplay = false;                // the game moves player 1
-    bool throwUp = false;                 // player 1's next throw goes up
-    double pauseFifths = 0;               // length of the next pause, in fifths of a second (waits.h)
-    double pauseNow = 0, pauseEnd = 0;    // shared by nested pauses
+    bool talking = false;               // talking and music on
+    bool started = false;               // play has been resumed once
+    bool inTimeout = false;             // paused; the timeout label's caption shows it
+    bool autoplay = false;              // the game moves player 1
+    bool throwUp = false;               // player 1's next throw goes up
+    double pauseFifths = 0;             // length of the next pause, in fifths of a second (waits.h)
+    double pauseNow = 0, pauseEnd = 0;  // shared by nested pauses
     // A point's texts, set before a wait and read after it: a tick that a
     // declined quit prompt runs in the wait may change them meanwhile.
     std::string hitText;    // how the rally ended, "Hit Wood - "…

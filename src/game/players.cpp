@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rules/court.h"
 #include "game/game.h"
+#include "rules/court.h"
 
 // Keys change the match state only; the player's sprite moves at the next players' section,
 // so keys pressed in timeout show when play resumes.

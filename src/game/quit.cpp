@@ -7,8 +7,8 @@
 
 // Any answer but exactly "Y" or "y", a cancel included, runs one tick at once.
 void Game::askToQuit() {
-    const std::string answer =
-        p.prompt(p.translate("QuitPrompt", "Want to Quit Y/N"), p.translate("QuitPrompt", "Exit The Game"), "Y");
+    const std::string answer = p.prompt(p.translate("QuitPrompt", "Want to Quit Y/N"),
+                                        p.translate("QuitPrompt", "Exit The Game"), "Y");
     if (answer == "Y" || answer == "y") saveAndQuit();
     tick();
 }

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rules/settings_boxes.h"
-#include "rules/settings_fields.h"
 #include "game/game.h"
 #include "rules/number_text.h"
+#include "rules/settings_boxes.h"
+#include "rules/settings_fields.h"
 
 void Game::readSettings() {
     const auto bytes = p.readFile(settingsFileName);
@@ -19,8 +19,8 @@ void Game::readSettings() {
 // game folder), the game still plays with the defaults, and says so once.
 void Game::recoverSettings() {
     if (!p.writeFile(settingsFileName, settingsLine(defaultSettings)))
-        p.report("fronton: the settings cannot be saved: cannot write the file \"" + std::string(settingsFileName) +
-                 "\" in the game folder; playing with the default settings");
+        p.report("fronton: the settings cannot be saved: cannot write the file \"" +
+                 std::string(settingsFileName) + "\" in the game folder; playing with the default settings");
     for (std::size_t i = 0; i < settingsBoxes.size(); ++i) w.setText(settingsBoxes[i], defaultSettings[i]);
 }
 
@@ -34,6 +34,6 @@ void Game::writeSettings() {
         if (!parseNumber(text)) text = plainNumber(speedsInForce[i]);
     }
     if (!p.writeFile(settingsFileName, settingsLine(texts)))
-        p.report("fronton: the settings were not saved: cannot write the file \"" + std::string(settingsFileName) +
-                 "\" in the game folder");
+        p.report("fronton: the settings were not saved: cannot write the file \"" +
+                 std::string(settingsFileName) + "\" in the game folder");
 }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rules/court.h"
 #include "game/game.h"
+#include "rules/court.h"
 
 // Sets up a point; the sprites and the ball show their new places when the
 // next tick draws them. The side on turn serves.

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rules/court.h"
 #include "game/game.h"
+#include "rules/court.h"
 
 namespace {
 
@@ -74,7 +74,8 @@ bool Game::rallyEnded() {
         m.hitText = p.translate("Announcer", "Hit Screen - ");
         if (!towardWall) m.turn = other(m.turn);  // the thrower answers for it
     } else if (m.ballY > court::woodLine) {
-        m.hitText = towardWall ? p.translate("Announcer", "Hit Wood - ") : p.translate("Announcer", "Carom Scores - ");
+        m.hitText = towardWall ? p.translate("Announcer", "Hit Wood - ")
+                               : p.translate("Announcer", "Carom Scores - ");
     } else {
         return false;
     }
@@ -112,7 +113,8 @@ void Game::awardPoint() {
     int& points = computerWins ? m.computerPoints : m.playerPoints;
     ++points;
     m.scoreCue = " " + std::to_string(points);
-    endOfPointCalls(computerWins ? "point2.wav" : "point1.wav");  // the match's last point ends the program in here
+    endOfPointCalls(computerWins ? "point2.wav"
+                                 : "point1.wav");  // the match's last point ends the program in here
     const std::string result = computerWins ? p.translate("Announcer", "Point for Computer")
                                             : p.translate("Announcer", "Point for Player 1");
     announce(announcerText(m.hitText + result + "\r\n" + m.boardText));

@@ -7,14 +7,31 @@
 // its own calls for it.
 enum class Control {
     // child-window controls, top of the stack first
-    announcerBox, autoplayBox, instructionsButton, donateButton,
-    talkingBox, playerSpeedBox, computerSpeedBox, ballSpeedBox,
-    computerCatchPose, playerCatchPose, computerSprite,
-    computerScoreBox, playerScoreBox, playerSprite,
+    announcerBox,
+    autoplayBox,
+    instructionsButton,
+    donateButton,
+    talkingBox,
+    playerSpeedBox,
+    computerSpeedBox,
+    ballSpeedBox,
+    computerCatchPose,
+    playerCatchPose,
+    computerSprite,
+    computerScoreBox,
+    playerScoreBox,
+    playerSprite,
     // painted items, top of the stack first
-    autoplayLabel, rulesPicture, talkingLabel, playerSpeedLabel, computerSpeedLabel,
-    timeoutLabel, ballSpeedLabel, computerScoreLabel, playerScoreLabel, ball,
+    autoplayLabel,
+    rulesPicture,
+    talkingLabel,
+    playerSpeedLabel,
+    computerSpeedLabel,
+    timeoutLabel,
+    ballSpeedLabel,
+    computerScoreLabel,
+    playerScoreLabel,
+    ball,
 };
 
 inline constexpr int controlCount = static_cast<int>(Control::ball) + 1;
-

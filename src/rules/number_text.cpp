@@ -22,9 +22,12 @@ bool isDecimal(std::string_view text) {
     int digits = 0;
     int points = 0;
     for (const char c : text) {
-        if (std::isdigit(static_cast<unsigned char>(c))) ++digits;
-        else if (c == '.') ++points;
-        else return false;
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            return false;
     }
     return digits > 0 && points <= 1;
 }
@@ -42,7 +45,8 @@ std::optional<double> parseNumber(std::string_view text) {
     const bool negative = text.front() == '-';
     if (text.front() == '+' || negative) text.remove_prefix(1);
     double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+    const auto result =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     // Too many digits for a double: a whole part that isn't zero is huge, and
     // the speed rule clamps it; otherwise it is too small to tell from zero.
     if (result.ec == std::errc::result_out_of_range) value = hasNonZeroWholePart(text) ? HUGE_VAL : 0;

@@ -56,7 +56,8 @@ private:
 };
 
 bool readsBackBare(std::string_view text) {
-    return text.find_first_of(",\r\n") == std::string_view::npos && (text.empty() || (text[0] != ' ' && text[0] != '"'));
+    return text.find_first_of(",\r\n") == std::string_view::npos &&
+           (text.empty() || (text[0] != ' ' && text[0] != '"'));
 }
 bool readsBackQuoted(std::string_view text) { return text.find('"') == std::string_view::npos; }
 
@@ -106,13 +107,15 @@ std::string cutText(const std::string& text, std::size_t size) {
 // its number, a flag cut by what the line has too much. A flag longer than a
 // byte is off and stays off; a speed keeps the speed it gives the game.
 SettingsTexts withinBound(SettingsTexts texts) {
-    for (auto size = joinedLine(texts).size(); size > Platform::mostFileBytes; size = joinedLine(texts).size()) {
-        const auto longest = std::max_element(texts.begin(), texts.end(),
-                                              [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    for (auto size = joinedLine(texts).size(); size > Platform::mostFileBytes;
+         size = joinedLine(texts).size()) {
+        const auto longest = std::max_element(
+            texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
         const auto field = static_cast<std::size_t>(longest - texts.begin());
         const auto excess = size - Platform::mostFileBytes;
-        *longest = isSpeedField(field) ? shortSpeed(*longest, settingsSpeedBounds[field - firstSpeedField])
-                                       : cutText(*longest, longest->size() - std::min(excess, longest->size()));
+        *longest = isSpeedField(field)
+                       ? shortSpeed(*longest, settingsSpeedBounds[field - firstSpeedField])
+                       : cutText(*longest, longest->size() - std::min(excess, longest->size()));
     }
     return texts;
 }

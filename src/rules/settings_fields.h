@@ -16,8 +16,9 @@
 using SettingsTexts = std::array<std::string, 5>;
 
 inline constexpr char settingsFileName[] = "settings";
-inline constexpr std::array<Control, 5> settingsBoxes{Control::talkingBox, Control::playerSpeedBox, Control::computerSpeedBox,
-                                                      Control::ballSpeedBox, Control::autoplayBox};
+inline constexpr std::array<Control, 5> settingsBoxes{Control::talkingBox, Control::playerSpeedBox,
+                                                      Control::computerSpeedBox, Control::ballSpeedBox,
+                                                      Control::autoplayBox};
 // What a new player's boxes hold, and what a missing or broken settings file is
 // written as; the layout table starts the boxes with these.
 namespace defaultSetting {
@@ -27,12 +28,14 @@ inline constexpr std::string_view computerSpeed = "10";
 inline constexpr std::string_view ballSpeed = "100";
 inline constexpr std::string_view autoplay = "N";
 }  // namespace defaultSetting
-inline const SettingsTexts defaultSettings{std::string(defaultSetting::talking), std::string(defaultSetting::playerSpeed),
-                                           std::string(defaultSetting::computerSpeed),
-                                           std::string(defaultSetting::ballSpeed), std::string(defaultSetting::autoplay)};
+inline const SettingsTexts defaultSettings{
+    std::string(defaultSetting::talking), std::string(defaultSetting::playerSpeed),
+    std::string(defaultSetting::computerSpeed), std::string(defaultSetting::ballSpeed),
+    std::string(defaultSetting::autoplay)};
 // The speed fields, second to fourth, and the bounds the speed rule keeps them in.
 inline constexpr std::size_t firstSpeedField = 1;
-inline constexpr std::array<SpeedBounds, 3> settingsSpeedBounds{speeds::player, speeds::computer, speeds::ball};
+inline constexpr std::array<SpeedBounds, 3> settingsSpeedBounds{speeds::player, speeds::computer,
+                                                                speeds::ball};
 
 // The first five fields, or nothing when the bytes hold fewer.
 std::optional<SettingsTexts> readSettingsFields(std::string_view bytes);

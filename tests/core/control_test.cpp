@@ -16,8 +16,8 @@ TEST(FirstResume, WithTalkPlaysBothIntroCuesTogetherThenWaits20Seconds) {
     rig.load();
     bool stillDuringIntro = false;
     rig.platform.at(10, [&] {
-        stillDuringIntro = rig.window.text(Control::timeoutLabel) == "(ESC) Timeout" && !rig.window.timerEnabled() &&
-                           !rig.m.started;
+        stillDuringIntro = rig.window.text(Control::timeoutLabel) == "(ESC) Timeout" &&
+                           !rig.window.timerEnabled() && !rig.m.started;
     });
     rig.press(Key::escape);
     EXPECT_EQ(rig.platform.cues, (std::vector<Cue>{{0, "jaialai.wav"}, {0, "allright.wav"}}));
@@ -72,7 +72,8 @@ TEST(FirstResume, ATimeoutInsideTheIntroWaitLeavesCaptionAndTimerAgreeing) {
     bool runningUnderResume = false;
     rig.platform.at(5, [&] { rig.press(Key::escape); });
     rig.platform.at(10, [&] {
-        runningUnderResume = rig.window.timerEnabled() && rig.window.text(Control::timeoutLabel) == "(ESC) Resume";
+        runningUnderResume =
+            rig.window.timerEnabled() && rig.window.text(Control::timeoutLabel) == "(ESC) Resume";
     });
     rig.press(Key::escape);
     EXPECT_TRUE(runningUnderResume);
@@ -89,10 +90,9 @@ TEST(FirstResume, AResumeInsideTheIntroWaitPlaysTheIntroAgain) {
     rig.platform.at(5, [&] { rig.press(Key::escape); });
     rig.platform.at(6, [&] { rig.press(Key::escape); });
     rig.press(Key::escape);
-    EXPECT_EQ(rig.platform.cues, (std::vector<Cue>{{0, "jaialai.wav"},
-                                                   {0, "allright.wav"},
-                                                   {6, "jaialai.wav"},
-                                                   {6, "allright.wav"}}));
+    EXPECT_EQ(
+        rig.platform.cues,
+        (std::vector<Cue>{{0, "jaialai.wav"}, {0, "allright.wav"}, {6, "jaialai.wav"}, {6, "allright.wav"}}));
     EXPECT_NEAR(rig.platform.elapsed(), 26, 1e-9);
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Timeout");
     EXPECT_TRUE(rig.window.timerEnabled());
@@ -151,7 +151,8 @@ TEST_P(QuitPrompt, QuitsOnlyOnYOrElseRunsOneTick) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, QuitPrompt,
                          testing::Values(QuitCase{"EnterTakesTheDefault", "Y", true},
-                                         QuitCase{"LowerCaseY", "y", true}, QuitCase{"LowerCaseN", "n", false},
+                                         QuitCase{"LowerCaseY", "y", true},
+                                         QuitCase{"LowerCaseN", "n", false},
                                          QuitCase{"TheWordYes", "yes", false}, QuitCase{"Nothing", "", false},
                                          QuitCase{"YWithBlank", "Y ", false},
                                          QuitCase{"Cancelled", std::nullopt, false}),
@@ -168,8 +169,8 @@ TEST(Quit, FromInsideTheAnnouncersWaitEndsEverything) {
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_NEAR(rig.platform.elapsed() - start, 3, 1e-9);
     EXPECT_TRUE(rig.window.isVisible(Control::announcerBox));
-    EXPECT_EQ(rig.m.turn, Side::player);      // awardPoint never got past announce
-    EXPECT_EQ(rig.m.ballX, 8000);  // nor to the next point's set-up
+    EXPECT_EQ(rig.m.turn, Side::player);  // awardPoint never got past announce
+    EXPECT_EQ(rig.m.ballX, 8000);         // nor to the next point's set-up
     EXPECT_EQ(rig.settingsFile(), "N,150,10,100,N\r\n");
 }
 
@@ -221,8 +222,9 @@ TEST(Quit, AReadOnlyFolderStillEndsTheProgram) {
     rig.load();
     rig.platform.folderWritable = false;
     EXPECT_THROW(rig.game.windowClosed(), ProgramEnded);
-    EXPECT_EQ(rig.platform.reports, std::vector<std::string>{"fronton: the settings were not saved: cannot write the file "
-                                                             "\"settings\" in the game folder"});
+    EXPECT_EQ(rig.platform.reports,
+              std::vector<std::string>{"fronton: the settings were not saved: cannot write the file "
+                                       "\"settings\" in the game folder"});
 }
 
 TEST(SideButtons, InstructionsShowAndHideThePictureAndNothingElse) {

@@ -24,12 +24,15 @@ TEST(WholeMatch, AutoplayRunsToAWinnerAnnouncingEveryPointInOrder) {
         rig.load(settings);
         playToTheEnd(rig);
         const auto& m = rig.m;
-        EXPECT_TRUE((m.playerPoints > 20 && m.computerPoints <= 20) || (m.computerPoints > 20 && m.playerPoints <= 20)) << m.playerPoints << "-" << m.computerPoints;
+        EXPECT_TRUE((m.playerPoints > 20 && m.computerPoints <= 20) ||
+                    (m.computerPoints > 20 && m.playerPoints <= 20))
+            << m.playerPoints << "-" << m.computerPoints;
         const auto& said = rig.window.announcements;
         ASSERT_EQ(said.size(), static_cast<std::size_t>(m.playerPoints + m.computerPoints));
         for (std::size_t i = 0; i + 1 < said.size(); ++i)
             EXPECT_NE(said[i].find("Point for "), std::string::npos) << i;
-        EXPECT_NE(said.back().find(m.playerPoints > 20 ? "Winner - Player 1" : "Winner - Computer"), std::string::npos);
+        EXPECT_NE(said.back().find(m.playerPoints > 20 ? "Winner - Player 1" : "Winner - Computer"),
+                  std::string::npos);
         EXPECT_EQ(rig.settingsFile(), settings);
         if (settings[0] == 'N') {
             EXPECT_TRUE(rig.platform.cues.empty());

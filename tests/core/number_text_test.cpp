@@ -11,10 +11,23 @@ namespace {
 
 TEST(NumberText, ReadsPlainDecimalsAndNothingElse) {
     const std::pair<std::string, std::optional<double>> cases[] = {
-        {"150", 150},   {"149.5", 149.5}, {"-20", -20},       {"+7", 7},         {" 200 ", 200},
-        {".5", 0.5},    {"5.", 5},        {"fast", std::nullopt}, {"", std::nullopt}, {"1e3", std::nullopt},
-        {"1,5", std::nullopt}, {"1.2.3", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt},
-        {"inf", std::nullopt}, {"nan", std::nullopt}, {"0x10", std::nullopt},
+        {"150", 150},
+        {"149.5", 149.5},
+        {"-20", -20},
+        {"+7", 7},
+        {" 200 ", 200},
+        {".5", 0.5},
+        {"5.", 5},
+        {"fast", std::nullopt},
+        {"", std::nullopt},
+        {"1e3", std::nullopt},
+        {"1,5", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"0x10", std::nullopt},
     };
     for (const auto& [text, number] : cases) EXPECT_EQ(parseNumber(text), number) << '"' << text << '"';
 }

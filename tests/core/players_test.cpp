@@ -80,8 +80,8 @@ TEST(Catch, SwingDecidesTheThrowsDirectionAndChanceItsHeight) {
         EXPECT_EQ(rig.m.xDirection, 1);
         EXPECT_EQ(rig.m.yDirection, yDirection) << keys.size();
         EXPECT_EQ(rig.m.ySpeed, ySpeed) << chance;
-        EXPECT_EQ(rig.m.ballX, 5200);  // caught at 5100, thrown one ball step on
-        EXPECT_EQ(rig.m.turn, Side::player);      // the catcher stays on turn
+        EXPECT_EQ(rig.m.ballX, 5200);         // caught at 5100, thrown one ball step on
+        EXPECT_EQ(rig.m.turn, Side::player);  // the catcher stays on turn
     }
 }
 
@@ -102,7 +102,8 @@ TEST(Catch, ThePoseCoversThePlayerDuringThePause) {
     rig.m.pauseFifths = 1;
     bool shownDuringPause = false;
     rig.platform.at(rig.platform.elapsed() + 0.1, [&] {
-        shownDuringPause = rig.window.isVisible(Control::playerCatchPose) && rig.window.at(Control::playerCatchPose).left == 5000 &&
+        shownDuringPause = rig.window.isVisible(Control::playerCatchPose) &&
+                           rig.window.at(Control::playerCatchPose).left == 5000 &&
                            rig.window.at(Control::playerCatchPose).top == 9000;
     });
     rig.game.tick();
@@ -115,14 +116,17 @@ TEST(Catch, WindowIsStrictAndOnlyForTheSideOnTurn) {
         Side turn;
         bool caught;
     };
-    for (const auto& c : {WindowCase{149, 0, Side::player, true}, WindowCase{150, 0, Side::player, false}, WindowCase{-149, 0, Side::player, true},
-                          WindowCase{-150, 0, Side::player, false}, WindowCase{0, 474, Side::player, true}, WindowCase{0, 475, Side::player, false},
-                          WindowCase{0, -475, Side::player, false}, WindowCase{0, 0, Side::computer, false}}) {
+    for (const auto& c :
+         {WindowCase{149, 0, Side::player, true}, WindowCase{150, 0, Side::player, false},
+          WindowCase{-149, 0, Side::player, true}, WindowCase{-150, 0, Side::player, false},
+          WindowCase{0, 474, Side::player, true}, WindowCase{0, 475, Side::player, false},
+          WindowCase{0, -475, Side::player, false}, WindowCase{0, 0, Side::computer, false}}) {
         GameRig rig;
         setUpCatch(rig);
         rig.m.ballX = 5000 + c.dx + 100, rig.m.ballY = 9000 + c.dy, rig.m.turn = c.turn;
         rig.game.tick();
-        EXPECT_EQ(catches(rig) > 0, c.caught) << c.dx << "," << c.dy << (c.turn == Side::player ? " player on turn" : " computer on turn");
+        EXPECT_EQ(catches(rig) > 0, c.caught)
+            << c.dx << "," << c.dy << (c.turn == Side::player ? " player on turn" : " computer on turn");
     }
 }
 

@@ -17,7 +17,7 @@ struct PointCase {
     const char* name;
     bool talking;
     int playerPoints, computerPoints;
-    Side loser;  // the side on turn when the ball hits the wood
+    Side loser;             // the side on turn when the ball hits the wood
     std::vector<Cue> cues;  // seconds after the rally's end
     double seconds;         // until the next point is set up
     std::string announcement;
@@ -55,7 +55,13 @@ TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
 INSTANTIATE_TEST_SUITE_P(
     Points, PointTimeline,
     testing::Values(
-        PointCase{"Ordinary", true, 0, 0, Side::player, {{0, "point2.wav"}, {0.6, "01a.wav"}}, 11.6,
+        PointCase{"Ordinary",
+                  true,
+                  0,
+                  0,
+                  Side::player,
+                  {{0, "point2.wav"}, {0.6, "01a.wav"}},
+                  11.6,
                   says + "Point for Computer\r\n"},
         PointCase{"TalkOffOnlyTheBox", false, 3, 8, Side::computer, {}, 8, says + "Point for Player 1\r\n"},
         PointCase{"Player1At20Loses",
@@ -63,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                   20,
                   15,
                   Side::player,
-                  {{0, "point2.wav"}, {1.2, "continue.wav"}, {2.4, "16a.wav"}, {5.4, "possible.wav"}, {7.4, "1.wav"}},
+                  {{0, "point2.wav"},
+                   {1.2, "continue.wav"},
+                   {2.4, "16a.wav"},
+                   {5.4, "possible.wav"},
+                   {7.4, "1.wav"}},
                   15.4,
                   says + "Point for Computer\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"},
         PointCase{"TwentyAllAfterPlayer1Lost",
@@ -90,7 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{0, "point2.wav"}, {0.6, "20a.wav"}, {3.6, "possible.wav"}, {5.6, "2.wav"}},
                   13.6,
                   says + "Point for Computer\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR COMPUTER"},
-        PointCase{"CallTextWithTalkOff", false, 19, 4, Side::computer, {}, 8,
+        PointCase{"CallTextWithTalkOff",
+                  false,
+                  19,
+                  4,
+                  Side::computer,
+                  {},
+                  8,
                   says + "Point for Player 1\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"}),
     CaseName{});
 
@@ -137,7 +153,8 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     std::string scoresWhileShown;
     rig.platform.at(start + c.seconds - 1, [&] {
         announcerShown = rig.window.isVisible(Control::announcerBox);
-        scoresWhileShown = rig.window.text(Control::playerScoreBox) + "-" + rig.window.text(Control::computerScoreBox);
+        scoresWhileShown =
+            rig.window.text(Control::playerScoreBox) + "-" + rig.window.text(Control::computerScoreBox);
     });
 
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
@@ -158,17 +175,40 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     EXPECT_EQ(rig.window.activations, activations + (c.talking ? 1 : 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Winners, MatchEnd,
-    testing::Values(WinCase{"Player1TalkOn", true, Side::computer, {{0, "ptgame.wav"}, {2, "1.wav"}, {2.6, "endmusic.wav"}}, 10.6,
-                            "21", "20", "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"},
-                    WinCase{"ComputerTalkOn", true, Side::player, {{0, "ptgame.wav"}, {2, "2.wav"}, {2.6, "endmusic.wav"}}, 10.6,
-                            "20", "21", "Announcer Says:\r\n\r\nHit Wood - Winner - Computer"},
-                    // Without talk only the cues and their waits are left out.
-                    WinCase{"Player1TalkOff", false, Side::computer, {}, 8, "21", "20",
-                            "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"},
-                    WinCase{"ComputerTalkOff", false, Side::player, {}, 8, "20", "21",
-                            "Announcer Says:\r\n\r\nHit Wood - Winner - Computer"}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Winners, MatchEnd,
+                         testing::Values(WinCase{"Player1TalkOn",
+                                                 true,
+                                                 Side::computer,
+                                                 {{0, "ptgame.wav"}, {2, "1.wav"}, {2.6, "endmusic.wav"}},
+                                                 10.6,
+                                                 "21",
+                                                 "20",
+                                                 "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"},
+                                         WinCase{"ComputerTalkOn",
+                                                 true,
+                                                 Side::player,
+                                                 {{0, "ptgame.wav"}, {2, "2.wav"}, {2.6, "endmusic.wav"}},
+                                                 10.6,
+                                                 "20",
+                                                 "21",
+                                                 "Announcer Says:\r\n\r\nHit Wood - Winner - Computer"},
+                                         // Without talk only the cues and their waits are left out.
+                                         WinCase{"Player1TalkOff",
+                                                 false,
+                                                 Side::computer,
+                                                 {},
+                                                 8,
+                                                 "21",
+                                                 "20",
+                                                 "Announcer Says:\r\n\r\nHit Wood - Winner - Player 1"},
+                                         WinCase{"ComputerTalkOff",
+                                                 false,
+                                                 Side::player,
+                                                 {},
+                                                 8,
+                                                 "20",
+                                                 "21",
+                                                 "Announcer Says:\r\n\r\nHit Wood - Winner - Computer"}),
+                         CaseName{});
 
 }  // namespace

@@ -47,7 +47,8 @@ TEST_P(RallyRules, AwardThePointAgainstTheRightSide) {
     if (std::string(c.hitText).empty()) return;
     const bool playerWon = c.playerPoints == 1;
     EXPECT_EQ(rig.window.announcements.back(), std::string("Announcer Says:\r\n\r\n") + c.hitText +
-                             (playerWon ? "Point for Player 1" : "Point for Computer") + "\r\n");
+                                                   (playerWon ? "Point for Player 1" : "Point for Computer") +
+                                                   "\r\n");
     EXPECT_EQ(rig.m.turn, playerWon ? Side::player : Side::computer);  // the winner serves
 }
 
@@ -59,13 +60,16 @@ INSTANTIATE_TEST_SUITE_P(
         RallyCase{"PadLimitAboveRebounds", 14800, 6400, 1, Side::player, 2000, 2000, "", 1, 0, 0},
         RallyCase{"PadLimitBelowRebounds", 14800, 10700, 1, Side::computer, 2000, 2000, "", 1, 0, 0},
         RallyCase{"PadBelowAtFrontWall", 14800, 10701, 1, Side::computer, 2000, 2000, "Hit Pad - ", 1, 1, 0},
-        RallyCase{"AboveScreenAtFrontWallIsPad", 14800, 5000, 1, Side::player, 2000, 2000, "Hit Pad - ", 1, 0, 1},
+        RallyCase{"AboveScreenAtFrontWallIsPad", 14800, 5000, 1, Side::player, 2000, 2000, "Hit Pad - ", 1, 0,
+                  1},
         RallyCase{"ScreenTowardWall", 8000, 5979, 1, Side::player, 2000, 2000, "Hit Screen - ", 0, 0, 1},
         RallyCase{"ScreenLineItselfIsInPlay", 8000, 5980, 1, Side::player, 2000, 2000, "", 0, 0, 0},
-        RallyCase{"ScreenFlyingBackCountsAgainstThrower", 8000, 5979, -1, Side::computer, 2000, 2000, "Hit Screen - ", 0, 0, 1},
+        RallyCase{"ScreenFlyingBackCountsAgainstThrower", 8000, 5979, -1, Side::computer, 2000, 2000,
+                  "Hit Screen - ", 0, 0, 1},
         RallyCase{"WoodTowardWall", 8000, 11281, 1, Side::computer, 2000, 2000, "Hit Wood - ", 0, 1, 0},
         RallyCase{"WoodLineItselfIsInPlay", 8000, 11280, 1, Side::computer, 2000, 2000, "", 0, 0, 0},
-        RallyCase{"CaromCountsAgainstCatcher", 8000, 11281, -1, Side::computer, 2000, 2000, "Carom Scores - ", 0, 1, 0},
+        RallyCase{"CaromCountsAgainstCatcher", 8000, 11281, -1, Side::computer, 2000, 2000, "Carom Scores - ",
+                  0, 1, 0},
         RallyCase{"BehindBackLineButNotPastPlayer", 10, 9000, -1, Side::player, 0, 2000, "", 1, 0, 0},
         RallyCase{"BackLineItselfIsInPlay", 20, 9000, -1, Side::player, 2000, 2000, "", 0, 0, 0},
         RallyCase{"LevelWithPlayer1", 15, 9000, -1, Side::player, 15, 2000, "", 1, 0, 0},
@@ -118,7 +122,8 @@ TEST(BackLine, BeepsAndChecksOnEveryTickBehindItUntilTheMiss) {
     GameRig rig;
     rig.loadQuietAndResume();
     auto& m = rig.m;
-    m.playerX = 0, m.playerY = 7100, m.ballX = 60, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 25, m.ySpeed = 0;
+    m.playerX = 0, m.playerY = 7100, m.ballX = 60, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 25,
+    m.ySpeed = 0;
     rig.game.tick();  // 35: not yet behind the line
     rig.game.tick();  // 10
     EXPECT_EQ(rig.platform.beeps, 1);
@@ -138,7 +143,8 @@ TEST(PointOrder, APadHitDrawsTheNextPointInTheSameTick) {
     EXPECT_EQ(rig.m.computerPoints, 1);
     EXPECT_EQ(rig.window.at(Control::ball).left, 2700);
     EXPECT_EQ(rig.window.at(Control::ball).top, 10300);
-    EXPECT_EQ(rig.window.at(Control::computerSprite).left, 2200 + 10);  // served from 2200, one step toward the ball
+    EXPECT_EQ(rig.window.at(Control::computerSprite).left,
+              2200 + 10);  // served from 2200, one step toward the ball
     EXPECT_EQ(rig.m.xDirection, 1);
 }
 
@@ -166,7 +172,8 @@ TEST(Serve, AnUntouchedServeReachesTheFrontWallInsideThePads) {
             GameRig rig;
             rig.loadQuietAndResume();
             rig.m.ballSpeed = ballSpeed, rig.m.ySpeed = ySpeed;
-            ASSERT_TRUE(rig.runUntil([&] { return rig.m.xDirection == -1 || rig.m.playerPoints + rig.m.computerPoints > 0; }));
+            ASSERT_TRUE(rig.runUntil(
+                [&] { return rig.m.xDirection == -1 || rig.m.playerPoints + rig.m.computerPoints > 0; }));
             EXPECT_EQ(rig.m.playerPoints + rig.m.computerPoints, 0) << ballSpeed << " " << ySpeed;
         }
     }

@@ -8,8 +8,8 @@
 
 #include "case_name.h"
 
-#include "rules/settings_boxes.h"
 #include "game_rig.h"
+#include "rules/settings_boxes.h"
 
 namespace {
 
@@ -88,24 +88,28 @@ TEST_P(SpeedRule, ClampsNumericallyAndWritesOnlyABoundBack) {
     EXPECT_EQ(rig.window.text(c.box), c.shown);
 }
 
-constexpr Control player = Control::playerSpeedBox, computer = Control::computerSpeedBox, ball = Control::ballSpeedBox;
+constexpr Control player = Control::playerSpeedBox, computer = Control::computerSpeedBox,
+                  ball = Control::ballSpeedBox;
 
-INSTANTIATE_TEST_SUITE_P(PlayerSpeed, SpeedRule,
-                         testing::Values(SpeedCase{player, "150", 150, "150"}, SpeedCase{player, "149.5", 150, "150"},
-                                         SpeedCase{player, "149", 150, "150"},
-                                         SpeedCase{player, "175.5", 175.5, "175.5"}, SpeedCase{player, "99", 150, "150"},
-                                         SpeedCase{player, "300", 250, "250"}, SpeedCase{player, "250", 250, "250"},
-                                         SpeedCase{player, "251", 250, "250"}, SpeedCase{player, "-200", 150, "150"},
-                                         SpeedCase{player, " 200 ", 200, " 200 "}));
+INSTANTIATE_TEST_SUITE_P(
+    PlayerSpeed, SpeedRule,
+    testing::Values(SpeedCase{player, "150", 150, "150"}, SpeedCase{player, "149.5", 150, "150"},
+                    SpeedCase{player, "149", 150, "150"}, SpeedCase{player, "175.5", 175.5, "175.5"},
+                    SpeedCase{player, "99", 150, "150"}, SpeedCase{player, "300", 250, "250"},
+                    SpeedCase{player, "250", 250, "250"}, SpeedCase{player, "251", 250, "250"},
+                    SpeedCase{player, "-200", 150, "150"}, SpeedCase{player, " 200 ", 200, " 200 "}));
 
 // At and just past each bound.
 INSTANTIATE_TEST_SUITE_P(ComputerSpeed, SpeedRule,
-                         testing::Values(SpeedCase{computer, "9", 10, "10"}, SpeedCase{computer, "10", 10, "10"},
-                                         SpeedCase{computer, "30", 30, "30"}, SpeedCase{computer, "31", 30, "30"}));
+                         testing::Values(SpeedCase{computer, "9", 10, "10"},
+                                         SpeedCase{computer, "10", 10, "10"},
+                                         SpeedCase{computer, "30", 30, "30"},
+                                         SpeedCase{computer, "31", 30, "30"}));
 
 INSTANTIATE_TEST_SUITE_P(BallSpeed, SpeedRule,
                          testing::Values(SpeedCase{ball, "49", 50, "50"}, SpeedCase{ball, "50", 50, "50"},
-                                         SpeedCase{ball, "200", 200, "200"}, SpeedCase{ball, "201", 200, "200"}));
+                                         SpeedCase{ball, "200", 200, "200"},
+                                         SpeedCase{ball, "201", 200, "200"}));
 
 TEST(SpeedRule, ClampsANumberWithMoreDigitsThanADoubleHolds) {
     GameRig rig;
@@ -148,8 +152,8 @@ TEST_P(FlagRule, IsOnOnlyForExactlyYOrLowerCaseY) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, FlagRule,
                          testing::Values(std::pair{"Y", true}, std::pair{"y", true}, std::pair{"Y ", false},
-                                         std::pair{" Y", false}, std::pair{"yes", false}, std::pair{"", false},
-                                         std::pair{"N", false}));
+                                         std::pair{" Y", false}, std::pair{"yes", false},
+                                         std::pair{"", false}, std::pair{"N", false}));
 
 struct StartupCase {
     const char* name;
@@ -185,28 +189,71 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         StartupCase{"Missing", std::nullopt, defaultBoxes, true, false, 150, 10, 100, defaultFile},
         StartupCase{"Default", defaultFile, defaultBoxes, true, false, 150, 10, 100, defaultFile},
-        StartupCase{"AllAtMaxima", "y,250,30,200,y\r\n", {"y", "250", "30", "200", "y"}, true, true, 250, 30, 200,
+        StartupCase{"AllAtMaxima",
+                    "y,250,30,200,y\r\n",
+                    {"y", "250", "30", "200", "y"},
+                    true,
+                    true,
+                    250,
+                    30,
+                    200,
                     "y,250,30,200,y\r\n"},
-        StartupCase{"OutOfRangeSpeedsClamped", "Y,300,5,100,N\r\n", {"Y", "250", "10", "100", "N"}, true, false, 250,
-                    10, 100, "Y,300,5,100,N\r\n"},
-        StartupCase{"FourFieldsRecover", "Y,150,10,100\r\n", defaultBoxes, true, false, 150, 10, 100, defaultFile},
+        StartupCase{"OutOfRangeSpeedsClamped",
+                    "Y,300,5,100,N\r\n",
+                    {"Y", "250", "10", "100", "N"},
+                    true,
+                    false,
+                    250,
+                    10,
+                    100,
+                    "Y,300,5,100,N\r\n"},
+        StartupCase{"FourFieldsRecover", "Y,150,10,100\r\n", defaultBoxes, true, false, 150, 10, 100,
+                    defaultFile},
         StartupCase{"SpeedNoNumberRecovers", "N,fast,30,200,Y\r\n", defaultBoxes, true, false, 150, 10, 100,
                     defaultFile},
-        StartupCase{"QuotedSpeedWithCommaRecovers", "Y,\"1,5\",10,100,N\r\n", defaultBoxes, true, false, 150, 10, 100,
-                    defaultFile},
+        StartupCase{"QuotedSpeedWithCommaRecovers", "Y,\"1,5\",10,100,N\r\n", defaultBoxes, true, false, 150,
+                    10, 100, defaultFile},
         StartupCase{"EmptyFileRecovers", "", defaultBoxes, true, false, 150, 10, 100, defaultFile},
-        StartupCase{"FiveLines", "Y\r\n200\r\n10\r\n100\r\nN\r\n", {"Y", "200", "10", "100", "N"}, true, false, 200, 10,
-                    100, "Y\r\n200\r\n10\r\n100\r\nN\r\n"},
+        StartupCase{"FiveLines",
+                    "Y\r\n200\r\n10\r\n100\r\nN\r\n",
+                    {"Y", "200", "10", "100", "N"},
+                    true,
+                    false,
+                    200,
+                    10,
+                    100,
+                    "Y\r\n200\r\n10\r\n100\r\nN\r\n"},
         StartupCase{"SixthFieldIgnored", "Y,150,10,100,N,Y\r\n", defaultBoxes, true, false, 150, 10, 100,
                     "Y,150,10,100,N,Y\r\n"},
         StartupCase{"LeadingBlanks", " Y, 150,  10,100,N\r\n", defaultBoxes, true, false, 150, 10, 100,
                     " Y, 150,  10,100,N\r\n"},
-        StartupCase{"QuotedAutoplayWithComma", "Y,150,10,100,\"y,Y\"\r\n", {"Y", "150", "10", "100", "y,Y"}, true, false,
-                    150, 10, 100, "Y,150,10,100,\"y,Y\"\r\n"},
+        StartupCase{"QuotedAutoplayWithComma",
+                    "Y,150,10,100,\"y,Y\"\r\n",
+                    {"Y", "150", "10", "100", "y,Y"},
+                    true,
+                    false,
+                    150,
+                    10,
+                    100,
+                    "Y,150,10,100,\"y,Y\"\r\n"},
         // Lines the game writes for a leading blank and for double quotes.
-        StartupCase{"QuotedLeadingBlankKeepsTalkingOff", "\" Y\",150,10,100,'y'\r\n",
-                    {" Y", "150", "10", "100", "'y'"}, false, false, 150, 10, 100, "\" Y\",150,10,100,'y'\r\n"},
-        StartupCase{"YesIsNoFlag", "Yes,150,10,100,N\r\n", {"Yes", "150", "10", "100", "N"}, false, false, 150, 10, 100,
+        StartupCase{"QuotedLeadingBlankKeepsTalkingOff",
+                    "\" Y\",150,10,100,'y'\r\n",
+                    {" Y", "150", "10", "100", "'y'"},
+                    false,
+                    false,
+                    150,
+                    10,
+                    100,
+                    "\" Y\",150,10,100,'y'\r\n"},
+        StartupCase{"YesIsNoFlag",
+                    "Yes,150,10,100,N\r\n",
+                    {"Yes", "150", "10", "100", "N"},
+                    false,
+                    false,
+                    150,
+                    10,
+                    100,
                     "Yes,150,10,100,N\r\n"}),
     CaseName{});
 
@@ -220,8 +267,9 @@ TEST(StartupSettings, ReadOnlyFolderStillStartsWithTheDefaults) {
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
     EXPECT_EQ(rig.settingsFile(), "Y,fast,10,100,N\r\n");
     EXPECT_EQ(rig.platform.reports,
-              std::vector<std::string>{"fronton: the settings cannot be saved: cannot write the file \"settings\" in "
-                                       "the game folder; playing with the default settings"});
+              std::vector<std::string>{
+                  "fronton: the settings cannot be saved: cannot write the file \"settings\" in "
+                  "the game folder; playing with the default settings"});
 }
 
 }  // namespace

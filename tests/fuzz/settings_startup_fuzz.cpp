@@ -15,10 +15,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "game_rig.h"
+#include "rules/number_text.h"
 #include "rules/settings_boxes.h"
 #include "rules/settings_fields.h"
-#include "rules/number_text.h"
-#include "game_rig.h"
 
 namespace {
 
@@ -40,12 +40,15 @@ bool recoveryDue(const std::optional<SettingsTexts>& fields) {
 }
 
 // A speed box keeps its field, or shows the bound the field's number crossed.
-void requireSpeedBox(const std::string& field, const std::string& box, SpeedBounds bounds, double speedInForce) {
+void requireSpeedBox(const std::string& field, const std::string& box, SpeedBounds bounds,
+                     double speedInForce) {
     const double typed = *parseNumber(field);
     if (typed < bounds.low) {
-        require(box == plainNumber(bounds.low) && speedInForce == bounds.low, "a speed below its range is not raised");
+        require(box == plainNumber(bounds.low) && speedInForce == bounds.low,
+                "a speed below its range is not raised");
     } else if (typed > bounds.high) {
-        require(box == plainNumber(bounds.high) && speedInForce == bounds.high, "a speed above its range is not lowered");
+        require(box == plainNumber(bounds.high) && speedInForce == bounds.high,
+                "a speed above its range is not lowered");
     } else {
         require(box == field && speedInForce == typed, "a speed in range does not stay as read");
     }
@@ -62,7 +65,8 @@ void requireFieldsTaken(const GameRig& rig, const SettingsTexts& fields, const s
 
 void requireRecovered(const GameRig& rig) {
     require(settingsBoxTexts(rig.window) == defaultSettings, "the recovery left a box without its default");
-    require(rig.platform.files.at(settingsFileName) == defaultFile, "the recovery wrote a file of another shape");
+    require(rig.platform.files.at(settingsFileName) == defaultFile,
+            "the recovery wrote a file of another shape");
 }
 
 bool isYes(const std::string& flag) { return flag == "Y" || flag == "y"; }
@@ -73,7 +77,8 @@ void requireInTimeout(const GameRig& rig) {
     require(rig.m.started == 0 && rig.platform.cues.empty(), "start-up played or resumed");
     require(rig.tickDepth() == 0 && rig.window.at(Control::ball).moves == 0, "a tick ran during start-up");
     require(rig.m.talking == isYes(rig.window.text(Control::talkingBox)), "talk does not follow its box");
-    require(rig.m.autoplay == isYes(rig.window.text(Control::autoplayBox)), "autoplay does not follow its box");
+    require(rig.m.autoplay == isYes(rig.window.text(Control::autoplayBox)),
+            "autoplay does not follow its box");
 }
 
 // Starts the game on these bytes and gives the box texts it ended with.
@@ -107,7 +112,8 @@ std::string earlierLine(const SettingsTexts& texts) {
 // start with a blank or a double quote.
 bool readBackByTheEarlierLine(const std::string& text) {
     if (text.find(',') != std::string::npos) return text.find('"') == std::string::npos;
-    return text.find_first_of("\r\n") == std::string::npos && (text.empty() || (text[0] != ' ' && text[0] != '"'));
+    return text.find_first_of("\r\n") == std::string::npos &&
+           (text.empty() || (text[0] != ' ' && text[0] != '"'));
 }
 
 std::string quotesMadeSingle(std::string text) {
@@ -159,7 +165,8 @@ void checkSettingsLine(const SettingsTexts& texts) {
                 "a text read back as neither itself nor its nearest form");
         allReadBackEarlier = allReadBackEarlier && readBackByTheEarlierLine(typed);
     }
-    if (allReadBackEarlier) require(line == earlierLine(texts), "texts that read back before are written anew");
+    if (allReadBackEarlier)
+        require(line == earlierLine(texts), "texts that read back before are written anew");
 }
 
 // The game started on `bytes` is quit with `texts` in its boxes: the next
@@ -185,7 +192,8 @@ void checkQuitWith(const std::string& bytes, const SettingsTexts& texts) {
     GameRig next;
     next.load(line);
     require(next.settingsFile() == line, "the next start did not take in the line the quit wrote");
-    require(next.m.talking == isYes(texts[0]) && next.m.autoplay == isYes(texts[4]), "a flag changed at the quit");
+    require(next.m.talking == isYes(texts[0]) && next.m.autoplay == isYes(texts[4]),
+            "a flag changed at the quit");
     const std::array nextSpeeds{next.m.playerSpeed, next.m.computerSpeed, next.m.ballSpeed};
     for (std::size_t i = 0; i < inForce.size(); ++i) {
         const auto typed = speedMeant(firstSpeedField + i, texts[firstSpeedField + i]);
@@ -199,7 +207,8 @@ void checkSecondStart(const SettingsTexts& boxes) {
     GameRig rig;
     const std::string line = settingsLine(boxes);
     rig.load(line);
-    require(rig.platform.files.at(settingsFileName) == line, "a second start rewrote the file the game wrote");
+    require(rig.platform.files.at(settingsFileName) == line,
+            "a second start rewrote the file the game wrote");
     requireInTimeout(rig);
     const auto again = settingsBoxTexts(rig.window);
     for (std::size_t i = 0; i < boxes.size(); ++i)

@@ -28,8 +28,8 @@
 #include <tuple>
 #include <vector>
 
-#include "drawing/pictures.h"
 #include "../game_language.h"
+#include "drawing/pictures.h"
 
 namespace {
 
@@ -40,29 +40,25 @@ const auto everyRatio = testing::Values(1.0, 1.25, 1.5, 2.0, 3.0);
 // The ratios the court's rows and columns are checked at.
 const auto checkedRatios = testing::Values(1.0, 1.5, 2.0);
 
-bool near(QRgb actual, QRgb expected, int tolerance)
-{
+bool near(QRgb actual, QRgb expected, int tolerance) {
     return std::abs(qRed(actual) - qRed(expected)) <= tolerance &&
            std::abs(qGreen(actual) - qGreen(expected)) <= tolerance &&
            std::abs(qBlue(actual) - qBlue(expected)) <= tolerance;
 }
 
-std::string describe(QRgb rgb)
-{
+std::string describe(QRgb rgb) {
     return "RGB(" + std::to_string(qRed(rgb)) + "," + std::to_string(qGreen(rgb)) + "," +
            std::to_string(qBlue(rgb)) + ")";
 }
 
 // The device pixels that show a logical rectangle of a picture.
-QRect devicePixels(const QImage& image, const QRect& logical)
-{
+QRect devicePixels(const QImage& image, const QRect& logical) {
     const double ratio = image.devicePixelRatio();
     return deviceRect(logical, QTransform::fromScale(ratio, ratio));
 }
 
 // The device pixel at the middle of a logical pixel.
-QRgb pixelAt(const QImage& image, QPoint logical)
-{
+QRgb pixelAt(const QImage& image, QPoint logical) {
     return image.pixel(devicePixels(image, QRect(logical, QSize(1, 1))).center());
 }
 
@@ -84,8 +80,7 @@ const Drawn rulesPicture{"RulesPicture", drawRulesPicture, 775, 597};
 
 class DrawnPicture : public testing::TestWithParam<std::tuple<Drawn, double>> {};
 
-TEST_P(DrawnPicture, IsItsLogicalSizeInDevicePixelsOfTheRatio)
-{
+TEST_P(DrawnPicture, IsItsLogicalSizeInDevicePixelsOfTheRatio) {
     const auto& [picture, ratio] = GetParam();
     const QImage image = picture.draw(ratio);
     ASSERT_FALSE(image.isNull());
@@ -94,8 +89,7 @@ TEST_P(DrawnPicture, IsItsLogicalSizeInDevicePixelsOfTheRatio)
     EXPECT_EQ(image.height(), qRound(picture.height * ratio));
 }
 
-TEST_P(DrawnPicture, HasNoTransparentPixel)
-{
+TEST_P(DrawnPicture, HasNoTransparentPixel) {
     const auto& [picture, ratio] = GetParam();
     const QImage image = picture.draw(ratio).convertToFormat(QImage::Format_ARGB32);
     ASSERT_FALSE(image.isNull());
@@ -131,8 +125,7 @@ class CourtFeature : public testing::TestWithParam<std::tuple<Feature, double>> 
 
 // Every device pixel of each logical pixel listed, so that at a fractional
 // ratio a line neither shifts by a device pixel nor blurs into its neighbours.
-TEST_P(CourtFeature, ShowsItsColourAtItsRowsAndColumnsAtEveryRatio)
-{
+TEST_P(CourtFeature, ShowsItsColourAtItsRowsAndColumnsAtEveryRatio) {
     const auto& [feature, ratio] = GetParam();
     const QImage court = drawCourt(ratio);
     ASSERT_FALSE(court.isNull());
@@ -143,9 +136,8 @@ TEST_P(CourtFeature, ShowsItsColourAtItsRowsAndColumnsAtEveryRatio)
             for (int x = device.left(); x <= device.right(); ++x) {
                 const QRgb actual = court.pixel(x, y);
                 EXPECT_TRUE(near(actual, feature.colour, 14))
-                    << "column " << at.x() << ", row " << at.y() << " (device pixel " << x << ", "
-                    << y << ") is " << describe(actual) << ", expected about "
-                    << describe(feature.colour);
+                    << "column " << at.x() << ", row " << at.y() << " (device pixel " << x << ", " << y
+                    << ") is " << describe(actual) << ", expected about " << describe(feature.colour);
             }
     }
 }
@@ -157,35 +149,54 @@ TEST_P(CourtFeature, ShowsItsColourAtItsRowsAndColumnsAtEveryRatio)
 // bands on either side of each edge.
 INSTANTIATE_TEST_SUITE_P(
     Court, CourtFeature,
-    testing::Combine(testing::Values(
-        Feature{"ScreenLine", dark, {{0, 323}, {2, 323}, {300, 323}, {943, 323}, {944, 323},
-                                     {970, 323}, {999, 323}}},
-        Feature{"WallBandTop", wallTop, {{40, 324}, {600, 324}, {943, 324}}},
-        Feature{"WallBandMiddle", wallMiddle, {{40, 412}, {600, 412}}},
-        Feature{"WallBandBottom", wallBottom, {{40, 500}, {600, 500}, {943, 500}}},
-        Feature{"WallFoot", dark, {{2, 501}, {470, 501}, {943, 501}}},
-        Feature{"Floor", floorCyan, {{2, 502}, {470, 560}, {943, 502}, {943, 619}, {2, 619}}},
-        Feature{"Wood", wood, {{2, 620}, {470, 620}, {944, 620}, {999, 620}, {500, 640},
-                               {999, 666}, {2, 666}}},
-        Feature{"FrontWallEdge", dark, {{944, 324}, {944, 420}, {944, 501}}},
-        Feature{"FrontWallStrip", frontWallTeal, {{945, 346}, {998, 346}, {970, 450},
-                                                  {945, 588}, {998, 588}}},
-        Feature{"UpperPad", padCoral, {{945, 324}, {998, 324}, {970, 335}, {945, 345},
-                                       {998, 345}}},
-        Feature{"LowerPad", padCoral, {{945, 589}, {998, 589}, {970, 600}, {945, 619},
-                                       {998, 619}}},
-        Feature{"FrontLine", dark, {{999, 136}, {999, 250}, {999, 324}, {999, 345}, {999, 346},
-                                    {999, 500}, {999, 589}, {999, 619}}},
-        Feature{"BackLine", dark, {{0, 71}, {1, 71}, {0, 200}, {1, 323}, {0, 412}, {1, 501},
-                                   {0, 560}, {1, 620}, {0, 666}, {1, 666}}}),
+    testing::Combine(
+        testing::Values(
+            Feature{"ScreenLine",
+                    dark,
+                    {{0, 323}, {2, 323}, {300, 323}, {943, 323}, {944, 323}, {970, 323}, {999, 323}}},
+            Feature{"WallBandTop", wallTop, {{40, 324}, {600, 324}, {943, 324}}},
+            Feature{"WallBandMiddle", wallMiddle, {{40, 412}, {600, 412}}},
+            Feature{"WallBandBottom", wallBottom, {{40, 500}, {600, 500}, {943, 500}}},
+            Feature{"WallFoot", dark, {{2, 501}, {470, 501}, {943, 501}}},
+            Feature{"Floor", floorCyan, {{2, 502}, {470, 560}, {943, 502}, {943, 619}, {2, 619}}},
+            Feature{"Wood",
+                    wood,
+                    {{2, 620}, {470, 620}, {944, 620}, {999, 620}, {500, 640}, {999, 666}, {2, 666}}},
+            Feature{"FrontWallEdge", dark, {{944, 324}, {944, 420}, {944, 501}}},
+            Feature{"FrontWallStrip",
+                    frontWallTeal,
+                    {{945, 346}, {998, 346}, {970, 450}, {945, 588}, {998, 588}}},
+            Feature{"UpperPad", padCoral, {{945, 324}, {998, 324}, {970, 335}, {945, 345}, {998, 345}}},
+            Feature{"LowerPad", padCoral, {{945, 589}, {998, 589}, {970, 600}, {945, 619}, {998, 619}}},
+            Feature{"FrontLine",
+                    dark,
+                    {{999, 136},
+                     {999, 250},
+                     {999, 324},
+                     {999, 345},
+                     {999, 346},
+                     {999, 500},
+                     {999, 589},
+                     {999, 619}}},
+            Feature{"BackLine",
+                    dark,
+                    {{0, 71},
+                     {1, 71},
+                     {0, 200},
+                     {1, 323},
+                     {0, 412},
+                     {1, 501},
+                     {0, 560},
+                     {1, 620},
+                     {0, 666},
+                     {1, 666}}}),
         checkedRatios));
 
 // The hall above the screen line is out of play and must not read as a line:
 // a dark line there would look like the screen.
 class CourtAtRatio : public testing::TestWithParam<double> {};
 
-TEST_P(CourtAtRatio, HallAboveTheScreenLineIsGreen)
-{
+TEST_P(CourtAtRatio, HallAboveTheScreenLineIsGreen) {
     const QImage court = drawCourt(GetParam());
     ASSERT_FALSE(court.isNull());
     const int lastHallRow = devicePixels(court, span(0, 322, 0, 322)).bottom();
@@ -202,8 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Court, CourtAtRatio, checkedRatios);
 // language, and stays under the name: the rest of the court is English's.
 class CourtLettering : public testing::TestWithParam<std::string> {};
 
-TEST_P(CourtLettering, SaysWhatTheGameIsUnderItsName)
-{
+TEST_P(CourtLettering, SaysWhatTheGameIsUnderItsName) {
     const QImage english = drawCourt(1.0);
     const GameLanguage language(QString::fromStdString(GetParam()));
     ASSERT_TRUE(language.loaded());
@@ -237,17 +247,14 @@ void PrintTo(const Sprite& s, std::ostream* out) { *out << s.picture.name; }
 
 class SpritePicture : public testing::TestWithParam<std::tuple<Sprite, double>> {};
 
-bool shows(const QImage& image, QRgb rgb, int tolerance)
-{
+bool shows(const QImage& image, QRgb rgb, int tolerance) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (near(image.pixel(x, y), rgb, tolerance))
-                return true;
+            if (near(image.pixel(x, y), rgb, tolerance)) return true;
     return false;
 }
 
-TEST_P(SpritePicture, WearsItsShirtOnItsBackgroundWithTheBasketInTheCorner)
-{
+TEST_P(SpritePicture, WearsItsShirtOnItsBackgroundWithTheBasketInTheCorner) {
     const auto& [sprite, ratio] = GetParam();
     const QImage image = sprite.picture.draw(ratio);
     ASSERT_FALSE(image.isNull());
@@ -268,13 +275,12 @@ INSTANTIATE_TEST_SUITE_P(Sprites, SpritePicture,
 
 class CatchPose : public testing::TestWithParam<double> {};
 
-TEST_P(CatchPose, HasItsDarkGreenBandAlongTheBottom)
-{
+TEST_P(CatchPose, HasItsDarkGreenBandAlongTheBottom) {
     const QImage pose = drawCatchPose(GetParam());
     ASSERT_FALSE(pose.isNull());
     const QRect band = devicePixels(pose, span(0, 41, 34, 55));
-    for (const QPoint& at : {band.topLeft(), band.topRight(), band.bottomLeft(), band.bottomRight(),
-                             band.center()})
+    for (const QPoint& at :
+         {band.topLeft(), band.topRight(), band.bottomLeft(), band.bottomRight(), band.center()})
         EXPECT_TRUE(near(pose.pixel(at), qRgb(13, 45, 22), 4))
             << "device column " << at.x() << ", row " << at.y();
     EXPECT_TRUE(near(pose.pixel(0, band.top() - 1), qRgb(107, 155, 131), 4));
@@ -294,13 +300,11 @@ protected:
     double ratio() const { return std::get<1>(GetParam()); }
 
     // Any ink in the device pixels of a logical rectangle.
-    bool inked(const QRect& logical) const
-    {
+    bool inked(const QRect& logical) const {
         const QRect area = devicePixels(page, logical);
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x)
-                if (page.pixel(x, y) != qRgb(0, 0, 0))
-                    return true;
+                if (page.pixel(x, y) != qRgb(0, 0, 0)) return true;
         return false;
     }
 
@@ -308,19 +312,13 @@ protected:
     const QImage page = drawRulesPicture(ratio());
 };
 
-QRect cell(int line, int column)
-{
-    return QRect(lineStart + column * cellWidth, firstLineTop + line * lineHeight, cellWidth,
-                 lineHeight);
+QRect cell(int line, int column) {
+    return QRect(lineStart + column * cellWidth, firstLineTop + line * lineHeight, cellWidth, lineHeight);
 }
 
-QRect wholeLine(int line)
-{
-    return QRect(0, firstLineTop + line * lineHeight, 775, lineHeight);
-}
+QRect wholeLine(int line) { return QRect(0, firstLineTop + line * lineHeight, 775, lineHeight); }
 
-TEST_P(RulesPicture, IsLightYellowOnBlack)
-{
+TEST_P(RulesPicture, IsLightYellowOnBlack) {
     ASSERT_FALSE(page.isNull());
     int yellowPixels = 0;
     for (int y = 0; y < page.height(); ++y)
@@ -333,8 +331,7 @@ TEST_P(RulesPicture, IsLightYellowOnBlack)
     EXPECT_GT(yellowPixels, 10000 * ratio() * ratio()) << "hardly any text";
 }
 
-TEST_P(RulesPicture, KeepsItsTextInThirtySevenLinesWithinItsMargins)
-{
+TEST_P(RulesPicture, KeepsItsTextInThirtySevenLinesWithinItsMargins) {
     ASSERT_FALSE(page.isNull());
     EXPECT_FALSE(inked(QRect(0, 0, 775, firstLineTop))) << "ink above the first line";
     EXPECT_FALSE(inked(QRect(0, firstLineTop + 37 * lineHeight, 775, 1))) << "ink below the last line";
@@ -345,8 +342,7 @@ TEST_P(RulesPicture, KeepsItsTextInThirtySevenLinesWithinItsMargins)
         EXPECT_FALSE(inked(wholeLine(line))) << "line " << line << " should be empty";
 }
 
-TEST_P(RulesPicture, CentresTheTwoTitleLines)
-{
+TEST_P(RulesPicture, CentresTheTwoTitleLines) {
     ASSERT_FALSE(page.isNull());
     for (int line : {0, 1}) {
         int left = page.width(), right = 0;
@@ -361,8 +357,7 @@ TEST_P(RulesPicture, CentresTheTwoTitleLines)
     }
 }
 
-TEST_P(RulesPicture, StartsEachSettingsMeaningAtCharacterColumn39)
-{
+TEST_P(RulesPicture, StartsEachSettingsMeaningAtCharacterColumn39) {
     ASSERT_FALSE(page.isNull());
     for (int line : {10, 12, 14, 16}) {
         EXPECT_TRUE(inked(cell(line, 0))) << "line " << line;
@@ -371,8 +366,7 @@ TEST_P(RulesPicture, StartsEachSettingsMeaningAtCharacterColumn39)
     }
 }
 
-TEST_P(RulesPicture, DividesTheClosingLinesByABarAtCharacterColumn46)
-{
+TEST_P(RulesPicture, DividesTheClosingLinesByABarAtCharacterColumn46) {
     ASSERT_FALSE(page.isNull());
     for (int line : {32, 33, 34}) {
         EXPECT_TRUE(inked(cell(line, 46))) << "line " << line;
@@ -384,8 +378,7 @@ TEST_P(RulesPicture, DividesTheClosingLinesByABarAtCharacterColumn46)
 
 // The Instructions button and the talking and speed boxes stay on top of the
 // page: on these lines no word may lie under them, from column 68 on.
-TEST_P(RulesPicture, EndsTheLinesUnderTheControlsByCharacterColumn67)
-{
+TEST_P(RulesPicture, EndsTheLinesUnderTheControlsByCharacterColumn67) {
     ASSERT_FALSE(page.isNull());
     for (int line : {3, 4, 7, 8}) {
         EXPECT_TRUE(inked(cell(line, 0))) << "line " << line << " is empty";
@@ -395,8 +388,9 @@ TEST_P(RulesPicture, EndsTheLinesUnderTheControlsByCharacterColumn67)
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, RulesPicture,
-                         testing::Combine(testing::Values(std::string("en"), std::string("de"), std::string("es"),
-                                                          std::string("eu"), std::string("fr"), std::string("it"),
+                         testing::Combine(testing::Values(std::string("en"), std::string("de"),
+                                                          std::string("es"), std::string("eu"),
+                                                          std::string("fr"), std::string("it"),
                                                           std::string("pt")),
                                           everyRatio));
 
@@ -406,8 +400,7 @@ int grey(QRgb rgb) { return qGray(rgb); }
 
 // The mean square of the steps in grey between neighbouring device pixels:
 // a hard edge gives one big step, a smeared one several small ones.
-double edgeEnergy(const QImage& image, const QRect& area)
-{
+double edgeEnergy(const QImage& image, const QRect& area) {
     double sum = 0;
     for (int y = area.top(); y < area.bottom(); ++y)
         for (int x = area.left(); x < area.right(); ++x) {
@@ -421,8 +414,7 @@ double edgeEnergy(const QImage& image, const QRect& area)
 
 // The share of the 2 x 2 blocks of device pixels, from an even row and column,
 // whose four pixels are not all alike: none when each pixel was doubled.
-double unevenBlockShare(const QImage& image, const QRect& area)
-{
+double unevenBlockShare(const QImage& image, const QRect& area) {
     int blocks = 0, uneven = 0;
     for (int y = area.top() & ~1; y + 1 <= area.bottom(); y += 2)
         for (int x = area.left() & ~1; x + 1 <= area.right(); x += 2) {
@@ -444,37 +436,34 @@ void PrintTo(const Detail& d, std::ostream* out) { *out << d.name; }
 
 class SharpAtTwice : public testing::TestWithParam<Detail> {};
 
-TEST_P(SharpAtTwice, IsDrawnForTheRatioNotBlownUpFromTheSmallPicture)
-{
+TEST_P(SharpAtTwice, IsDrawnForTheRatioNotBlownUpFromTheSmallPicture) {
     const QImage sharp = GetParam().draw(2);
-    const QImage blownUp = GetParam().draw(1).scaled(sharp.size(), Qt::IgnoreAspectRatio,
-                                                     Qt::SmoothTransformation);
+    const QImage blownUp =
+        GetParam().draw(1).scaled(sharp.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QRect area = devicePixels(sharp, GetParam().place);
     EXPECT_GT(unevenBlockShare(sharp, area), 0.02) << "its pixels look doubled";
     EXPECT_GT(edgeEnergy(sharp, area), 2 * edgeEnergy(blownUp, area))
         << "no sharper than the small picture smoothly enlarged";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, SharpAtTwice,
-    testing::Values(Detail{"RulesText", drawRulesPicture, span(0, 0, 774, 596)},
-                    Detail{"TitleLettering", drawCourt, span(300, 10, 700, 90)},
-                    Detail{"PlayerSpriteOutline", drawPlayerSprite, span(0, 0, 29, 45)},
-                    Detail{"ComputerSpriteOutline", drawComputerSprite, span(0, 0, 29, 45)},
-                    Detail{"CatchPoseOutline", drawCatchPose, span(0, 0, 34, 40)}));
+INSTANTIATE_TEST_SUITE_P(Pictures, SharpAtTwice,
+                         testing::Values(Detail{"RulesText", drawRulesPicture, span(0, 0, 774, 596)},
+                                         Detail{"TitleLettering", drawCourt, span(300, 10, 700, 90)},
+                                         Detail{"PlayerSpriteOutline", drawPlayerSprite, span(0, 0, 29, 45)},
+                                         Detail{"ComputerSpriteOutline", drawComputerSprite,
+                                                span(0, 0, 29, 45)},
+                                         Detail{"CatchPoseOutline", drawCatchPose, span(0, 0, 34, 40)}));
 
 // --- The icon set -------------------------------------------------------------
 
 // The set the build draws for the desktop, drawn afresh by the same program:
 // a PNG at each size asked for and an SVG that shows the same icon.
-TEST(IconSet, HasEverySizeAskedForAndAScalableIconThatShowsTheSame)
-{
+TEST(IconSet, HasEverySizeAskedForAndAScalableIconThatShowsTheSame) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const std::vector<int> sizes{16, 22, 24, 32, 48, 64, 128, 256};
     QStringList arguments{folder.path()};
-    for (int size : sizes)
-        arguments << QString::number(size);
+    for (int size : sizes) arguments << QString::number(size);
     ASSERT_EQ(QProcess::execute(FRONTON_DRAW_ICONS, arguments), 0);
 
     const QDir drawn(folder.path());
@@ -502,10 +491,8 @@ TEST(IconSet, HasEverySizeAskedForAndAScalableIconThatShowsTheSame)
 }  // namespace
 
 // Drawing needs a GUI application, but never a screen.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QGuiApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
         const auto result = playSoakMatch(seed);
         if (result.failure) {
             ++failed;
-            std::printf("match with seed %u failed: %s (replay: fronton_soak 1 %u)\n", seed, result.failure->c_str(),
-                        seed);
+            std::printf("match with seed %u failed: %s (replay: fronton_soak 1 %u)\n", seed,
+                        result.failure->c_str(), seed);
         }
         const auto& stats = result.stats;
         virtualSeconds += stats.virtualSeconds;
@@ -38,10 +38,11 @@ int main(int argc, char** argv) {
     }
 
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
-    std::printf("%d matches from seed %u in %.1f s: %.1f virtual hours (longest match %.0f s), %ld storm events, "
-                "%ld declined quit prompts, most catches in one tick %d, deepest tick nesting %d\n",
-                matches, firstSeed, took.count(), virtualSeconds / 3600, most.virtualSeconds, stormEvents,
-                declinedPrompts, most.mostCatchesInATick, most.deepestTick);
+    std::printf(
+        "%d matches from seed %u in %.1f s: %.1f virtual hours (longest match %.0f s), %ld storm events, "
+        "%ld declined quit prompts, most catches in one tick %d, deepest tick nesting %d\n",
+        matches, firstSeed, took.count(), virtualSeconds / 3600, most.virtualSeconds, stormEvents,
+        declinedPrompts, most.mostCatchesInATick, most.deepestTick);
     std::printf("soak: %d passed, %d failed\n", matches - failed, failed);
     return failed == 0 ? 0 : 1;
 }

@@ -8,11 +8,11 @@
 #include <exception>
 #include <functional>
 
-#include "rules/settings_boxes.h"
-#include "rules/settings_fields.h"
+#include "game_rig.h"
 #include "rules/court.h"
 #include "rules/number_text.h"
-#include "game_rig.h"
+#include "rules/settings_boxes.h"
+#include "rules/settings_fields.h"
 #include "soak_texts.h"
 
 namespace {
@@ -33,7 +33,8 @@ constexpr double resumeAfter = 1.0;
 // Every catch moves the ball on by at least the slowest ball speed and no
 // catcher stands right of the court's edge, so even with keys moving player 1
 // during the catch pauses a tick can only catch this often.
-const int catchesPerTick = static_cast<int>((court::areaRight + 2 * court::catchAcross) / speeds::ball.low) + 1;
+const int catchesPerTick =
+    static_cast<int>((court::areaRight + 2 * court::catchAcross) / speeds::ball.low) + 1;
 
 const std::string captionRunning = "(ESC) Timeout";
 
@@ -120,7 +121,9 @@ void SoakMatch::checkBetweenTicks() {
 void SoakMatch::checkTheEnd() {
     const auto& m = rig_.m;
     const auto score = std::to_string(m.playerPoints) + "-" + std::to_string(m.computerPoints);
-    require((m.playerPoints > 20 && m.computerPoints <= 20) || (m.computerPoints > 20 && m.playerPoints <= 20), "the program ended at " + score);
+    require(
+        (m.playerPoints > 20 && m.computerPoints <= 20) || (m.computerPoints > 20 && m.playerPoints <= 20),
+        "the program ended at " + score);
     const auto file = rig_.platform.files.find(settingsFileName);
     require(file != rig_.platform.files.end(), "no settings file at the end");
     const auto& bytes = file->second;
@@ -134,7 +137,8 @@ void SoakMatch::checkTheEnd() {
     require(bytes == settingsLine(texts), "the settings file does not hold the boxes' texts: " + bytes);
     // Blanks typed before a number do not come back; the settings fuzzer
     // pins down exactly which texts do.
-    require(readSettingsFields(bytes).has_value(), "the settings file does not read back as five fields: " + bytes);
+    require(readSettingsFields(bytes).has_value(),
+            "the settings file does not read back as five fields: " + bytes);
 }
 
 // Starts a tick the way the timer or a declined quit prompt does. The tick
@@ -154,7 +158,8 @@ void SoakMatch::runTick(const std::function<void()>& start) {
 // The next storm event is always scheduled before this one acts, so the
 // waits it may start see the storm go on.
 void SoakMatch::scheduleStorm() {
-    const double gap = between(random_, 0, 9) < 7 ? between(random_, 1, 50) * 0.005 : between(random_, 1, 60) * 0.05;
+    const double gap =
+        between(random_, 0, 9) < 7 ? between(random_, 1, 50) * 0.005 : between(random_, 1, 60) * 0.05;
     rig_.platform.at(rig_.platform.elapsed() + gap, [this] { stormEvent(); });
 }
 
@@ -171,21 +176,33 @@ void SoakMatch::stormEvent() {
 
 void SoakMatch::act() {
     static constexpr std::array arrows{Key::left, Key::up, Key::right, Key::down};
-    static constexpr std::array speedBoxes{Control::playerSpeedBox, Control::computerSpeedBox, Control::ballSpeedBox};
+    static constexpr std::array speedBoxes{Control::playerSpeedBox, Control::computerSpeedBox,
+                                           Control::ballSpeedBox};
     const int roll = between(random_, 0, 99);
-    if (roll < 40) rig_.press(arrows[static_cast<std::size_t>(between(random_, 0, 3))]);
-    else if (roll < 50) rig_.press(Key::space);
-    else if (roll < 53) rig_.press(Key::escape);
-    else if (roll < 55) rig_.game.toggleTimeout();
-    else if (roll < 57) declineQuit();
-    else if (roll < 59) rig_.game.instructionsClicked();
-    else if (roll < 60) rig_.game.donateClicked();
-    else if (roll < 65) rig_.press(Key::other);
-    else if (roll < 75) rig_.window.setText(speedBoxes[static_cast<std::size_t>(between(random_, 0, 2))],
-                                            randomSpeedText(random_));
-    else if (roll < 80) rig_.window.setText(between(random_, 0, 1) ? Control::talkingBox : Control::autoplayBox,
-                                            randomFlagText(random_));
-    else timerFires();
+    if (roll < 40)
+        rig_.press(arrows[static_cast<std::size_t>(between(random_, 0, 3))]);
+    else if (roll < 50)
+        rig_.press(Key::space);
+    else if (roll < 53)
+        rig_.press(Key::escape);
+    else if (roll < 55)
+        rig_.game.toggleTimeout();
+    else if (roll < 57)
+        declineQuit();
+    else if (roll < 59)
+        rig_.game.instructionsClicked();
+    else if (roll < 60)
+        rig_.game.donateClicked();
+    else if (roll < 65)
+        rig_.press(Key::other);
+    else if (roll < 75)
+        rig_.window.setText(speedBoxes[static_cast<std::size_t>(between(random_, 0, 2))],
+                            randomSpeedText(random_));
+    else if (roll < 80)
+        rig_.window.setText(between(random_, 0, 1) ? Control::talkingBox : Control::autoplayBox,
+                            randomFlagText(random_));
+    else
+        timerFires();
 }
 
 // The 10 ms timer also expires inside waits: inside a tick it must start

@@ -36,7 +36,8 @@ std::string randomSpeedText(SoakRandom& random) {
 std::string randomFlagText(SoakRandom& random) { return pick(random, flagTexts); }
 
 std::optional<std::string> randomDeclinedAnswer(SoakRandom& random) {
-    static const std::array<std::optional<std::string>, 8> answers{"n", "N", "no", "yes", "", " Y", "Y ", std::nullopt};
+    static const std::array<std::optional<std::string>, 8> answers{"n", "N",  "no", "yes",
+                                                                   "",  " Y", "Y ", std::nullopt};
     return pick(random, answers);
 }
 
@@ -50,7 +51,8 @@ std::optional<std::string> randomSettingsFile(SoakRandom& random) {
         // clamped by the first timeout toggle.
         const std::vector<std::string> fields{randomFlagText(random), std::to_string(between(random, 0, 400)),
                                               std::to_string(between(random, 0, 50)),
-                                              std::to_string(between(random, 0, 300)), randomFlagText(random)};
+                                              std::to_string(between(random, 0, 300)),
+                                              randomFlagText(random)};
         std::string line = fields[0];
         for (std::size_t i = 1; i < fields.size(); ++i) line += ',' + fields[i];
         return line + "\r\n";

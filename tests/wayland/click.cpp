@@ -20,15 +20,16 @@ namespace {
 // them; no events. Debian ships no header for it, and it is this small.
 const wl_interface* noTypes[] = {nullptr, nullptr, nullptr, nullptr, nullptr};
 const wl_message pointerRequests[] = {
-    {"motion", "uff", noTypes},          {"motion_absolute", "uuuuu", noTypes},
-    {"button", "uuu", noTypes},          {"axis", "uuf", noTypes},
-    {"frame", "", noTypes},              {"axis_source", "u", noTypes},
-    {"axis_stop", "uu", noTypes},        {"axis_discrete", "uufi", noTypes},
+    {"motion", "uff", noTypes},   {"motion_absolute", "uuuuu", noTypes},
+    {"button", "uuu", noTypes},   {"axis", "uuf", noTypes},
+    {"frame", "", noTypes},       {"axis_source", "u", noTypes},
+    {"axis_stop", "uu", noTypes}, {"axis_discrete", "uufi", noTypes},
     {"destroy", "", noTypes},
 };
 const wl_interface virtualPointerInterface = {"zwlr_virtual_pointer_v1", 1, 9, pointerRequests, 0, nullptr};
 const wl_interface* createTypes[] = {&wl_seat_interface, &virtualPointerInterface};
-const wl_message managerRequests[] = {{"create_virtual_pointer", "?on", createTypes}, {"destroy", "", noTypes}};
+const wl_message managerRequests[] = {{"create_virtual_pointer", "?on", createTypes},
+                                      {"destroy", "", noTypes}};
 const wl_interface managerInterface = {"zwlr_virtual_pointer_manager_v1", 1, 2, managerRequests, 0, nullptr};
 
 enum PointerRequest : uint32_t { motionAbsolute = 1, button = 2, frame = 4, destroyPointer = 8 };
@@ -53,7 +54,8 @@ const wl_registry_listener registryListener = {announced, withdrawn};
 
 uint32_t milliseconds() {
     using namespace std::chrono;
-    return static_cast<uint32_t>(duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch()).count());
+    return static_cast<uint32_t>(
+        duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
 // Like wtype's -s: a client hears a new device's events only once it has
@@ -88,7 +90,8 @@ int main(int argc, char** argv) {
     wl_display_roundtrip(display);
     if (!globals.seat || !globals.manager) return fail("the compositor offers no seat or no virtual pointer");
 
-    auto* pointer = wl_proxy_marshal_constructor(globals.manager, 0, &virtualPointerInterface, globals.seat, nullptr);
+    auto* pointer =
+        wl_proxy_marshal_constructor(globals.manager, 0, &virtualPointerInterface, globals.seat, nullptr);
     letClientsCatchUp(display);
     wl_proxy_marshal(pointer, motionAbsolute, milliseconds(), at[0], at[1], at[2], at[3]);
     wl_proxy_marshal(pointer, frame);

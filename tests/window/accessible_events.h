@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QTest>
 #include <QString>
+#include <QTest>
 #include <ostream>
 #include <vector>
 

@@ -51,12 +51,12 @@ TEST(Ball, IsDrawnAtThePixelsOfItsPosition) {
               middleY = top + 5;
     EXPECT_EQ(after.pixelColor(middleX, middleY), QColor(Qt::white));
     EXPECT_EQ(after.pixelColor(middleX - 3, middleY + 2), QColor(Qt::white));
-    for (const QPoint rim : {QPoint(left, middleY), QPoint(right, middleY), QPoint(middleX, top),
-                             QPoint(middleX, bottom)})
+    for (const QPoint rim :
+         {QPoint(left, middleY), QPoint(right, middleY), QPoint(middleX, top), QPoint(middleX, bottom)})
         EXPECT_EQ(after.pixelColor(rim), QColor(Qt::black)) << rim.x() << "," << rim.y();
-    for (const QPoint outside : {QPoint(left, top), QPoint(right, bottom), QPoint(left - 1, middleY),
-                                 QPoint(333, middleY), QPoint(right + 1, middleY),
-                                 QPoint(middleX, bottom + 1)})
+    for (const QPoint outside :
+         {QPoint(left, top), QPoint(right, bottom), QPoint(left - 1, middleY), QPoint(333, middleY),
+          QPoint(right + 1, middleY), QPoint(middleX, bottom + 1)})
         EXPECT_EQ(after.pixelColor(outside), before.pixelColor(outside)) << outside.x() << "," << outside.y();
 }
 

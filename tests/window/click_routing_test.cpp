@@ -22,7 +22,8 @@ TEST_F(Clicks, OnTheTimeoutLabelToggleTimeout) {
 }
 
 TEST_F(Clicks, OnOtherLabelsDoNothing) {
-    for (Control label : {Control::talkingLabel, Control::ballSpeedLabel, Control::playerScoreLabel, Control::autoplayLabel}) {
+    for (Control label : {Control::talkingLabel, Control::ballSpeedLabel, Control::playerScoreLabel,
+                          Control::autoplayLabel}) {
         click(label);
         EXPECT_EQ(caption(), "(ESC) Resume") << layout::entry(label).name;
     }

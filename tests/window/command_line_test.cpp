@@ -30,7 +30,8 @@ TEST(CommandLine, HelpAndVersionAnswerAndAnythingElseIsRefused) {
         ASSERT_TRUE(game.waitForFinished(30000));
         EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(game.exitCode(), invocation.status);
-        const QString said = invocation.status == 0 ? game.readAllStandardOutput() : game.readAllStandardError();
+        const QString said =
+            invocation.status == 0 ? game.readAllStandardOutput() : game.readAllStandardError();
         EXPECT_TRUE(said.contains(invocation.says)) << said.toStdString();
     }
 }

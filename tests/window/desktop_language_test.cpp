@@ -13,8 +13,8 @@
 #include "app/game_window.h"
 #include "app/translations.h"
 #include "game/game.h"
-#include "window_test_platform.h"
 #include "game_access.h"
+#include "window_test_platform.h"
 
 // The game speaks the desktop's language: ctest runs these once more for each
 // language the game speaks in LANG, Portuguese as spoken in Brazil and in
@@ -33,23 +33,26 @@ struct ShownTexts {
 
 const std::vector<ShownTexts> languages{
     {QLocale::English, "Talking and Music Y/N:", "(ESC) Resume", "(ESC) Timeout",
-     "Announcer Says:\r\n\r\nHit Wood - Point for Computer\r\n", "Want to Quit Y/N", "Exit The Game", "Cancel"},
+     "Announcer Says:\r\n\r\nHit Wood - Point for Computer\r\n", "Want to Quit Y/N", "Exit The Game",
+     "Cancel"},
     {QLocale::German, "Stimme und Musik (Y/N):", "(ESC) Weiter", "(ESC) Auszeit",
      "Der Ansager sagt:\r\n\r\nIns Holz - Punkt: Computer\r\n", "Wirklich beenden? (Y/N)", "Spiel beenden",
      "Abbrechen"},
     {QLocale::Spanish, "Voz y música (Y/N):", "(ESC) Reanudar", "(ESC) Pausa",
-     "El cantor dice:\r\n\r\nA la madera - Tanto de la máquina\r\n", "¿Quiere salir? (Y/N)", "Salir del juego",
-     "Cancelar"},
+     "El cantor dice:\r\n\r\nA la madera - Tanto de la máquina\r\n", "¿Quiere salir? (Y/N)",
+     "Salir del juego", "Cancelar"},
     {QLocale::Basque, "Ahotsa eta musika (Y/N):", "(ESC) Jarraitu", "(ESC) Atsedena",
-     "Esatariak dio:\r\n\r\nEgurrera - Makinaren tantoa\r\n", "Irten nahi duzu? (Y/N)", "Jokotik irten", "Utzi"},
+     "Esatariak dio:\r\n\r\nEgurrera - Makinaren tantoa\r\n", "Irten nahi duzu? (Y/N)", "Jokotik irten",
+     "Utzi"},
     {QLocale::French, "Voix et musique (Y/N)\u202f:", "(Échap) Reprise", "(Échap) Pause",
-     "Le speaker annonce\u202f:\r\n\r\nDans le bois - Point à l'ordinateur\r\n", "Voulez-vous quitter\u202f? (Y/N)",
-     "Quitter le jeu", "Annuler"},
+     "Le speaker annonce\u202f:\r\n\r\nDans le bois - Point à l'ordinateur\r\n",
+     "Voulez-vous quitter\u202f? (Y/N)", "Quitter le jeu", "Annuler"},
     {QLocale::Italian, "Voce e musica (Y/N):", "(ESC) Riprendi", "(ESC) Pausa",
      "Lo speaker annuncia:\r\n\r\nNel legno - Punto al computer\r\n", "Vuoi uscire? (Y/N)", "Esci dal gioco",
      "Annulla"},
     {QLocale::Portuguese, "Voz e música (Y/N):", "(ESC) Retomar", "(ESC) Pausa",
-     "O locutor diz:\r\n\r\nNa madeira - Ponto do computador\r\n", "Deseja sair? (Y/N)", "Sair do jogo", "Cancelar"},
+     "O locutor diz:\r\n\r\nNa madeira - Ponto do computador\r\n", "Deseja sair? (Y/N)", "Sair do jogo",
+     "Cancelar"},
 };
 
 const ShownTexts& inDesktopLanguage() {
@@ -77,7 +80,8 @@ protected:
 };
 
 TEST_F(DesktopLanguage, LabelsAndTheTimeoutCaptionsSpeakIt) {
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Version 1.1 - Updated 02/05/12"));  // the same in every language
+    EXPECT_EQ(window.windowTitle(),
+              QStringLiteral("Version 1.1 - Updated 02/05/12"));  // the same in every language
     EXPECT_EQ(window.text(Control::talkingLabel), expected.talkingLabel);
     EXPECT_EQ(window.text(Control::timeoutLabel), expected.inTimeout);
     game.toggleTimeout();
@@ -101,7 +105,8 @@ TEST_F(DesktopLanguage, TheAnnouncerBoxSpeaksIt) {
 
 TEST_F(DesktopLanguage, TheQuitPromptSpeaksItAndStillTakesY) {
     std::string message, title;
-    platform.onPrompt = [&](const std::string& shownMessage, const std::string& shownTitle, const std::string& answer) {
+    platform.onPrompt = [&](const std::string& shownMessage, const std::string& shownTitle,
+                            const std::string& answer) {
         message = shownMessage, title = shownTitle;
         return answer;
     };

@@ -57,14 +57,16 @@ protected:
     // The largest factor that fits, as the player sees it: the screen's size
     // over the game's in the tighter direction.
     double expectedFactor() const {
-        return std::min(double(screen.width()) / layout::clientWidth, double(screen.height()) / layout::clientHeight);
+        return std::min(double(screen.width()) / layout::clientWidth,
+                        double(screen.height()) / layout::clientHeight);
     }
     double ratio() { return window.devicePixelRatio() * window.fit().factor(); }
     // A rectangle of the layout where the player should see it.
     QRect expectedPlace(const QRect& layoutRect) {
         const double f = expectedFactor();
         const QRect area = window.fit().gameArea();
-        return QRect(area.left() + int(std::lround(layoutRect.left() * f)), area.top() + int(std::lround(layoutRect.top() * f)),
+        return QRect(area.left() + int(std::lround(layoutRect.left() * f)),
+                     area.top() + int(std::lround(layoutRect.top() * f)),
                      int(std::lround(layoutRect.width() * f)), int(std::lround(layoutRect.height() * f)));
     }
     static bool near(const QRect& a, const QRect& b) {
@@ -87,16 +89,18 @@ TEST_F(FullScreenWindow, FillsTheScreenWithTheLargestFactorCentredBetweenDarkBar
     EXPECT_LE(std::abs(area.left() - (screen.width() - area.right() - 1)), 1);
     EXPECT_LE(std::abs(area.top() - (screen.height() - area.bottom() - 1)), 1);
     // The bars, where there are any, are black from edge to edge.
-    const QRect bars[] = {QRect(QPoint(0, 0), QPoint(area.left() - 1, screen.height() - 1)),
-                          QRect(QPoint(area.right() + 1, 0), QPoint(screen.width() - 1, screen.height() - 1)),
-                          QRect(QPoint(0, 0), QPoint(screen.width() - 1, area.top() - 1)),
-                          QRect(QPoint(0, area.bottom() + 1), QPoint(screen.width() - 1, screen.height() - 1))};
+    const QRect bars[] = {
+        QRect(QPoint(0, 0), QPoint(area.left() - 1, screen.height() - 1)),
+        QRect(QPoint(area.right() + 1, 0), QPoint(screen.width() - 1, screen.height() - 1)),
+        QRect(QPoint(0, 0), QPoint(screen.width() - 1, area.top() - 1)),
+        QRect(QPoint(0, area.bottom() + 1), QPoint(screen.width() - 1, screen.height() - 1))};
     for (const QRect& bar : bars) {
         if (bar.isEmpty()) continue;
         const QImage shown = onScreen(window, bar);
         ASSERT_FALSE(shown.isNull());
         for (int y = 0; y < shown.height(); y += 7)
-            for (int x = 0; x < shown.width(); x += 7) ASSERT_EQ(shown.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
+            for (int x = 0; x < shown.width(); x += 7)
+                ASSERT_EQ(shown.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
     }
 }
 
@@ -104,7 +108,8 @@ TEST_F(FullScreenWindow, FillsTheScreenWithTheLargestFactorCentredBetweenDarkBar
 // factor, in its font scaled by the factor.
 TEST_F(FullScreenWindow, ControlsStandAtTheirPlacesScaledInTheirFontsScaled) {
     const double f = expectedFactor();
-    for (Control c : {Control::ballSpeedBox, Control::donateButton, Control::timeoutLabel, Control::playerSprite}) {
+    for (Control c :
+         {Control::ballSpeedBox, Control::donateButton, Control::timeoutLabel, Control::playerSprite}) {
         const layout::ControlLayout& entry = layout::entry(c);
         SCOPED_TRACE(std::string(entry.name));
         EXPECT_TRUE(near(window.pixelPlace(c), expectedPlace(pixelRect(entry.place))));
@@ -135,7 +140,8 @@ TEST_F(FullScreenWindow, AClickReachesTheControlWhereItShows) {
     const QRect area = window.fit().gameArea();
     if (area.left() > 0) {
         const std::string before = caption();
-        QTest::mouseClick(native(), Qt::LeftButton, {}, QPoint(area.left() / 2, window.pixelPlace(Control::timeoutLabel).center().y()));
+        QTest::mouseClick(native(), Qt::LeftButton, {},
+                          QPoint(area.left() / 2, window.pixelPlace(Control::timeoutLabel).center().y()));
         EXPECT_EQ(caption(), before);
     }
 }
@@ -148,7 +154,8 @@ TEST_F(FullScreenWindow, ShowsTheCourtDrawnForTheFinalDevicePixels) {
     const QRect clearBand = QRect(QPoint(0, 323), QPoint(999, 390));
     const QRect inCourt = devicePixels(clearBand, ratio());
     const QPoint origin = window.fit().gameArea().topLeft() * window.devicePixelRatio();
-    EXPECT_EQ(opaque(static_cast<QImage*>(store)->copy(inCourt.translated(origin))), opaque(drawCourt(ratio())).copy(inCourt))
+    EXPECT_EQ(opaque(static_cast<QImage*>(store)->copy(inCourt.translated(origin))),
+              opaque(drawCourt(ratio())).copy(inCourt))
         << "at factor " << window.fit().factor();
 }
 
@@ -167,7 +174,8 @@ TEST_F(FullScreenWindow, MovingBallAndSpriteLeaveNoTrace) {
     const QImage start = onScreen(window, track);
     for (int step = 1; step <= 12; ++step) {
         ASSERT_TRUE(moveTo(Control::ball, 1500 - step * 43, 2800 + step * 87)) << "ball step " << step;
-        ASSERT_TRUE(moveTo(Control::playerSprite, 4000 + step * 131, 1500 + step * 97)) << "sprite step " << step;
+        ASSERT_TRUE(moveTo(Control::playerSprite, 4000 + step * 131, 1500 + step * 97))
+            << "sprite step " << step;
     }
     ASSERT_TRUE(moveTo(Control::ball, 1500, 2800));
     ASSERT_TRUE(moveTo(Control::playerSprite, 4000, 1500));
@@ -187,7 +195,8 @@ TEST_F(FullScreenWindow, F11SwitchesEscapeStaysAndTheGameHearsBoth) {
 
     QTest::keyClick(native(), Qt::Key_F11);
     EXPECT_FALSE(GameAccess::state(game).throwUp);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window.size() == QSize(layout::clientWidth, layout::clientHeight); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return window.size() == QSize(layout::clientWidth, layout::clientHeight); }, 5000));
     EXPECT_FALSE(window.isFullScreen());
     QTest::keyClick(native(), Qt::Key_F11);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == screen; }, 5000));
@@ -201,12 +210,17 @@ TEST_F(FullScreenWindow, BackInTheWindowAllIsAsBefore) {
         << window.x() << "," << window.y() << " " << window.width() << " x " << window.height() << ", was "
         << windowedPlace.x() << "," << windowedPlace.y();
     EXPECT_EQ(window.fit().factor(), 1.0);
-    EXPECT_EQ(window.pixelPlace(Control::ballSpeedBox), pixelRect(layout::entry(Control::ballSpeedBox).place));
-    EXPECT_EQ(window.childWidget(Control::ballSpeedBox)->font(), uiFont(layout::entry(Control::ballSpeedBox).font));
-    EXPECT_EQ(window.pixelPlace(Control::timeoutLabel), pixelRect(layout::entry(Control::timeoutLabel).place));
+    EXPECT_EQ(window.pixelPlace(Control::ballSpeedBox),
+              pixelRect(layout::entry(Control::ballSpeedBox).place));
+    EXPECT_EQ(window.childWidget(Control::ballSpeedBox)->font(),
+              uiFont(layout::entry(Control::ballSpeedBox).font));
+    EXPECT_EQ(window.pixelPlace(Control::timeoutLabel),
+              pixelRect(layout::entry(Control::timeoutLabel).place));
     const QRect clearBand = QRect(QPoint(0, 323), QPoint(999, 390));
     const double d = window.devicePixelRatio();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return onScreen(window, clearBand) == opaque(drawCourt(d)).copy(devicePixels(clearBand, d)); }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return onScreen(window, clearBand) == opaque(drawCourt(d)).copy(devicePixels(clearBand, d)); },
+        2000))
         << "the court is not the one drawn for scale " << d;
 }
 

@@ -16,8 +16,8 @@
 #include "app/gamepad/gamepads.h"
 #include "app/gamepad/joystick_devices.h"
 #include "app/qt_platform.h"
-#include "rules/court.h"
 #include "game_access.h"
+#include "rules/court.h"
 #include "started_window.h"
 #include "virtual_pad.h"
 
@@ -211,11 +211,13 @@ TEST_P(Gamepad, TheQuitPromptIsAnsweredWithAOrB) {
     VirtualPad& pad = plugIn();
     QtPlatform qtPlatform(window);
     std::vector<std::string> answers;
-    platform.onPrompt = [&](const std::string& message, const std::string& title, const std::string& proposed) {
+    platform.onPrompt = [&](const std::string& message, const std::string& title,
+                            const std::string& proposed) {
         answers.push_back(qtPlatform.prompt(message, title, proposed));
         return std::string("N");
     };
-    for (const auto& [button, answer] : {std::pair{SDL_CONTROLLER_BUTTON_A, "Y"}, std::pair{SDL_CONTROLLER_BUTTON_B, ""}}) {
+    for (const auto& [button, answer] :
+         {std::pair{SDL_CONTROLLER_BUTTON_A, "Y"}, std::pair{SDL_CONTROLLER_BUTTON_B, ""}}) {
         SCOPED_TRACE(answer);
         answers.clear();
         // Given back the keyboard as a desktop does once a prompt has gone; the
@@ -296,9 +298,9 @@ TEST(JoystickDevices, AJoystickOrPadIsToldFromKeyboardsAndMice) {
         bool joystick;
     } devices[] = {
         {"input0", "1000000000007 ff9f207ac14057ff febeffdfffefffff fffffffffffffffe", false},  // keyboard
-        {"input1", "1f0000 0 0 0 0", false},                                                   // mouse
-        {"input2", "7fdb000000000000 0 0 0 0", true},                                          // pad
-        {"input3", "ffff00000000 0 0 0 0", true},                                              // joystick
+        {"input1", "1f0000 0 0 0 0", false},                                                    // mouse
+        {"input2", "7fdb000000000000 0 0 0 0", true},                                           // pad
+        {"input3", "ffff00000000 0 0 0 0", true},                                               // joystick
         {"js0", nullptr, true},
     };
     EXPECT_FALSE(joystickListed(QStringLiteral("/nonexistent")));

@@ -11,17 +11,17 @@
 
 #include "app/game_key.h"
 #include "app/qt_platform.h"
-#include "started_window.h"
 #include "game_access.h"
+#include "started_window.h"
 
 namespace {
 
 TEST(GameKeys, TheSevenGameKeysAreTheirOwnAndEveryOtherKeyIsOther) {
     const std::pair<int, Key> keys[] = {
-        {Qt::Key_Left, Key::left},     {Qt::Key_Up, Key::up},       {Qt::Key_Right, Key::right},
-        {Qt::Key_Down, Key::down},     {Qt::Key_Escape, Key::escape}, {Qt::Key_Space, Key::space},
-        {Qt::Key_End, Key::end},       {Qt::Key_A, Key::other},     {Qt::Key_7, Key::other},
-        {Qt::Key_F1, Key::other},      {Qt::Key_Return, Key::other}, {Qt::Key_Home, Key::other},
+        {Qt::Key_Left, Key::left},  {Qt::Key_Up, Key::up},         {Qt::Key_Right, Key::right},
+        {Qt::Key_Down, Key::down},  {Qt::Key_Escape, Key::escape}, {Qt::Key_Space, Key::space},
+        {Qt::Key_End, Key::end},    {Qt::Key_A, Key::other},       {Qt::Key_7, Key::other},
+        {Qt::Key_F1, Key::other},   {Qt::Key_Return, Key::other},  {Qt::Key_Home, Key::other},
         {Qt::Key_Menu, Key::other},
     };
     for (const auto& [qtKey, key] : keys) EXPECT_EQ(gameKey(qtKey), key) << qtKey;
@@ -42,7 +42,8 @@ protected:
 // Right moves player 1 by the player speed, once per key-down, whatever has the
 // focus: a sprite and a button that ignore arrows, boxes that use them.
 TEST_F(KeyPreview, EveryKeyDownReachesTheGameOnceWhateverHasTheFocus) {
-    for (Control focused : {Control::playerSprite, Control::playerSpeedBox, Control::autoplayBox, Control::donateButton, Control::playerScoreBox}) {
+    for (Control focused : {Control::playerSprite, Control::playerSpeedBox, Control::autoplayBox,
+                            Control::donateButton, Control::playerScoreBox}) {
         SCOPED_TRACE(std::string(layout::entry(focused).name));
         focus(focused);
         const double before = GameAccess::state(game).playerX;

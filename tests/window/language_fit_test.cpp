@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "../game_language.h"
 #include "app/game_window.h"
 #include "app/qt_layout.h"
 #include "drawing/pictures.h"
-#include "../game_language.h"
 
 // The window is fixed, so a text longer in one language than in English would
 // be cut: every control's text, and every line the announcer box can show,
@@ -35,8 +35,9 @@ std::vector<QString> announcerLines() {
     std::vector<QString> lines;
     for (const char* ending : endings)
         for (const char* outcome : outcomes) lines.push_back(announcerText(ending) + announcerText(outcome));
-    for (const char* call : {"THIS WILL BE PARTIDO GAME POINT", "NOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1",
-                             "NOW IT'S POSSIBLE GAME\r\nPOINT FOR COMPUTER"}) {
+    for (const char* call :
+         {"THIS WILL BE PARTIDO GAME POINT", "NOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1",
+          "NOW IT'S POSSIBLE GAME\r\nPOINT FOR COMPUTER"}) {
         const QStringList callLines = announcerText(call).split(QStringLiteral("\r\n"));
         lines.insert(lines.end(), callLines.begin(), callLines.end());
     }
@@ -53,8 +54,8 @@ protected:
 
 // A label wraps at its box's width and is cut at its edges.
 void expectFits(const QRect& box, layout::Font font, const QString& caption) {
-    const QRect needed =
-        QFontMetrics(uiFont(font)).boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    const QRect needed = QFontMetrics(uiFont(font))
+                             .boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
     EXPECT_LE(needed.width(), box.width()) << caption.toStdString();
     EXPECT_LE(needed.height(), box.height()) << caption.toStdString();
 }
@@ -62,7 +63,8 @@ void expectFits(const QRect& box, layout::Font font, const QString& caption) {
 TEST_P(LanguageFit, EveryLabelFitsItsBox) {
     for (const auto& entry : layout::controls)
         if (entry.kind == layout::Kind::label)
-            expectFits(window.pixelPlace(entry.control), entry.font, QString::fromStdString(window.text(entry.control)));
+            expectFits(window.pixelPlace(entry.control), entry.font,
+                       QString::fromStdString(window.text(entry.control)));
     // The caption that the game gives the timeout label in a timeout.
     expectFits(window.pixelPlace(Control::timeoutLabel), layout::entry(Control::timeoutLabel).font,
                QCoreApplication::translate("Window", "(ESC) Resume"));
@@ -90,7 +92,8 @@ TEST_P(LanguageFit, EveryAnnouncerLineFitsTheBox) {
     const QRect inside = box->contentsRect().marginsRemoved({margin, margin, margin, margin});
     std::vector<QString> lines = announcerLines();
     lines.push_back(QString::fromStdString(window.text(Control::announcerBox)));
-    for (const QString& line : lines) EXPECT_LE(metrics.horizontalAdvance(line), inside.width()) << line.toStdString();
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), inside.width()) << line.toStdString();
 
     const int tallest = 5;  // heading, empty line, result, two-line call
     EXPECT_LE(tallest * metrics.lineSpacing(), inside.height());
@@ -104,10 +107,12 @@ TEST_P(LanguageFit, NoWordOfTheRulesLiesUnderTheButtonsOrTheBoxes) {
     for (const auto& entry : layout::controls) {
         const bool staysOnTop = entry.kind == layout::Kind::textBox || entry.kind == layout::Kind::pushButton;
         if (!staysOnTop || !entry.visibleAtStart) continue;
-        const QRect covered = window.pixelPlace(entry.control).intersected(picture).translated(-picture.topLeft());
+        const QRect covered =
+            window.pixelPlace(entry.control).intersected(picture).translated(-picture.topLeft());
         int inked = 0;
         for (int y = covered.top(); y <= covered.bottom(); ++y)
-            for (int x = covered.left(); x <= covered.right(); ++x) inked += page.pixel(x, y) != qRgb(0, 0, 0);
+            for (int x = covered.left(); x <= covered.right(); ++x)
+                inked += page.pixel(x, y) != qRgb(0, 0, 0);
         EXPECT_EQ(inked, 0) << "under " << entry.name;
     }
 }

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QTest>
 #include <string>
 #include <vector>
 
@@ -114,10 +114,11 @@ TEST_F(Startup, HidesTheCatchPosesAndGivesPlayerOneTheFocus) {
 
 // Tab walks the visible focusable controls by tab index; hidden ones are skipped.
 TEST_F(Startup, TabFollowsTheTabIndexes) {
-    const std::vector<Control> order{Control::playerScoreBox, Control::computerScoreBox, Control::computerSprite,
-                                     Control::ballSpeedBox,  Control::computerSpeedBox,     Control::playerSpeedBox,
-                                     Control::talkingBox,    Control::donateButton,    Control::instructionsButton,
-                                     Control::autoplayBox,   Control::playerSprite};
+    const std::vector<Control> order{
+        Control::playerScoreBox, Control::computerScoreBox, Control::computerSprite,
+        Control::ballSpeedBox,   Control::computerSpeedBox, Control::playerSpeedBox,
+        Control::talkingBox,     Control::donateButton,     Control::instructionsButton,
+        Control::autoplayBox,    Control::playerSprite};
     for (Control next : order) {
         QTest::keyClick(native(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), window.childWidget(next))

@@ -56,7 +56,8 @@ TEST_F(DesktopPlatform, PumpSleepsUntilTheDeadlineAndHandlesEventsMeanwhile) {
 
 TEST_F(DesktopPlatform, PumpPastItsDeadlineHandlesWhatIsPendingAndReturns) {
     bool handled = false;
-    QMetaObject::invokeMethod(&window, [&] { handled = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window, [&] { handled = true; }, Qt::QueuedConnection);
     platform.pumpEvents(platform.clock() - 1);
     EXPECT_TRUE(handled);
 }
@@ -95,7 +96,8 @@ const std::string defaultLine = "Y,150,10,100,N\r\n";
 // The names in the folder besides "settings" and what a case made for it: a
 // write that left a temporary file behind shows here.
 QStringList namesIn(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 // Permissions do not stop root: a check that needs them runs as nobody.
@@ -175,29 +177,50 @@ INSTANTIATE_TEST_SUITE_P(
                      QDir(f).mkdir("settings");
                      writeBytes(f + "/settings/kept", "kept");
                  },
-                 false, false, {"settings"}},
-        FileKind{"Fifo", [](const QString& f) { ::mkfifo(QFile::encodeName(f + "/settings"), 0666); }, false,
-                 false, {"settings"}},
+                 false,
+                 false,
+                 {"settings"}},
+        FileKind{"Fifo",
+                 [](const QString& f) { ::mkfifo(QFile::encodeName(f + "/settings"), 0666); },
+                 false,
+                 false,
+                 {"settings"}},
         FileKind{"NoPermission",
                  [](const QString& f) {
                      writeBytes(f + "/settings", "N,200,20,150,N\r\n");
                      QFile::setPermissions(f + "/settings", {});
                  },
-                 false, false, {"settings"}},
-        FileKind{"DanglingLink", [](const QString& f) { QFile::link("target", f + "/settings"); }, false, true,
+                 false,
+                 false,
+                 {"settings"}},
+        FileKind{"DanglingLink",
+                 [](const QString& f) { QFile::link("target", f + "/settings"); },
+                 false,
+                 true,
                  {"settings", "target"}},
-        FileKind{"LinkLoop", [](const QString& f) { QFile::link("settings", f + "/settings"); }, false, false,
+        FileKind{"LinkLoop",
+                 [](const QString& f) { QFile::link("settings", f + "/settings"); },
+                 false,
+                 false,
                  {"settings"}},
         FileKind{"LinkToAFile",
                  [](const QString& f) {
                      writeBytes(f + "/target", "N,200,20,150,N\r\n");
                      QFile::link("target", f + "/settings");
                  },
-                 true, true, {"settings", "target"}},
-        FileKind{"AsLongAsTheBound", [](const QString& f) { writeBytes(f + "/settings", manyLines); }, true, true,
+                 true,
+                 true,
+                 {"settings", "target"}},
+        FileKind{"AsLongAsTheBound",
+                 [](const QString& f) { writeBytes(f + "/settings", manyLines); },
+                 true,
+                 true,
                  {"settings"}},
-        FileKind{"LongerThanTheBound", [](const QString& f) { writeBytes(f + "/settings", manyLines + "\n"); },
-                 false, true, {"settings"}}),
+        FileKind{"LongerThanTheBound",
+                 [](const QString& f) { writeBytes(f + "/settings", manyLines + "\n"); },
+                 false,
+                 true,
+                 {"settings"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A file-size limit cuts the write short: the old file stays byte for byte,
@@ -226,12 +249,13 @@ struct FolderCase {
 };
 
 TEST_F(DesktopPlatform, InAReadOnlyFolderOnlyAWritableFileIsWrittenInPlace) {
-    const auto anyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
-                        QFileDevice::WriteOther;
+    const auto anyone =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::WriteOther;
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadOther;
     const std::string old = "N,200,20,150,N\r\n";
-    for (const FolderCase& c : {FolderCase{"WritableFile", anyone, true}, FolderCase{"ReadOnlyFile", readOnly, false},
-                                FolderCase{"NoFile", std::nullopt, false}}) {
+    for (const FolderCase& c :
+         {FolderCase{"WritableFile", anyone, true}, FolderCase{"ReadOnlyFile", readOnly, false},
+          FolderCase{"NoFile", std::nullopt, false}}) {
         SCOPED_TRACE(c.name);
         QDir(folder.path()).remove("settings");
         if (c.settings) {
@@ -241,7 +265,8 @@ TEST_F(DesktopPlatform, InAReadOnlyFolderOnlyAWritableFileIsWrittenInPlace) {
         ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                              QFileDevice::ReadOther | QFileDevice::ExeOther));
         expectInChild([&] { return platform.writeFile("settings", defaultLine) == c.written; });
-        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         EXPECT_EQ(namesIn(folder.path()), c.settings ? QStringList{"settings"} : QStringList{});
         if (c.settings) {
             EXPECT_EQ(platform.readFile("settings"), c.written ? defaultLine : old);

@@ -7,8 +7,8 @@
 // lines stand on the rally limits; and a moving ball or sprite leaves no trace.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QBackingStore>
+#include <QImage>
 #include <QPaintDevice>
 #include <QTest>
 #include <QTransform>
@@ -106,7 +106,8 @@ TEST(ScaledWindow, SpriteShowsItsMarginAndLeavesNoTrace) {
         const QRect box = window.pixelPlace(Control::playerSprite);
         const QRect right(QPoint(box.left() + pictureSize.width(), box.top()), box.bottomRight());
         const QRect below(QPoint(box.left(), box.top() + pictureSize.height()), box.bottomRight());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return allOfColour(window, right, margin) && allOfColour(window, below, margin); }, 1000))
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return allOfColour(window, right, margin) && allOfColour(window, below, margin); }, 1000))
             << "step " << step << " at scale " << window.devicePixelRatio();
     }
     window.move(Control::playerSprite, startPlace.left() * 15, startPlace.top() * 15);

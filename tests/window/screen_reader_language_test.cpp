@@ -50,8 +50,10 @@ TEST(ScreenReaderLanguage, NamesAndDescriptionsSpeakIt) {
     const GameWindow window;
     const SpokenNames& expected = inDesktopLanguage();
     auto spoken = [&](Control c) { return QAccessible::queryAccessibleInterface(window.childWidget(c)); };
-    EXPECT_EQ(spoken(Control::playerSpeedBox)->text(QAccessible::Name).toStdString(), expected.playerSpeedBox);
-    EXPECT_EQ(spoken(Control::playerScoreBox)->text(QAccessible::Name).toStdString(), expected.playerScoreBox);
+    EXPECT_EQ(spoken(Control::playerSpeedBox)->text(QAccessible::Name).toStdString(),
+              expected.playerSpeedBox);
+    EXPECT_EQ(spoken(Control::playerScoreBox)->text(QAccessible::Name).toStdString(),
+              expected.playerScoreBox);
     EXPECT_EQ(spoken(Control::ballSpeedBox)->text(QAccessible::Description).toStdString(),
               expected.ballSpeedDescription);
 }

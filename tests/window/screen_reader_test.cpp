@@ -105,7 +105,8 @@ TEST_F(ScreenReader, EveryControlSaysWhatItIs) {
 // is heard as it shows or hides.
 TEST_F(ScreenReader, PaintedItemsStandWhereTheyArePainted) {
     const QPoint label = window.mapToGlobal(window.pixelPlace(Control::talkingLabel).center());
-    EXPECT_EQ(windowInterface()->childAt(label.x(), label.y())->text(QAccessible::Name), spoken(Control::talkingLabel)->text(QAccessible::Name));
+    EXPECT_EQ(windowInterface()->childAt(label.x(), label.y())->text(QAccessible::Name),
+              spoken(Control::talkingLabel)->text(QAccessible::Name));
     const QPoint box = window.mapToGlobal(window.pixelPlace(Control::talkingBox).center());
     EXPECT_EQ(windowInterface()->childAt(box.x(), box.y()), spoken(Control::talkingBox));
     QAccessibleInterface* rules = spoken(Control::rulesPicture);
@@ -126,26 +127,31 @@ TEST_F(ScreenReader, TheAnnouncerAndTheScoreAreHeard) {
     m.turn = Side::player, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
     game.tick();
 
-    const auto announcer = std::ranges::find_if(AccessibleEvents::heard(), [](const AccessibleEvents::Heard& event) {
-        return event.type == QAccessible::NameChanged && event.role == QAccessible::Notification;
-    });
+    const auto announcer =
+        std::ranges::find_if(AccessibleEvents::heard(), [](const AccessibleEvents::Heard& event) {
+            return event.type == QAccessible::NameChanged && event.role == QAccessible::Notification;
+        });
     ASSERT_NE(announcer, AccessibleEvents::heard().end());
     EXPECT_EQ(announcer->name, "Announcer Says: Hit Wood - Point for Computer");
-    const auto shown = std::ranges::find_if(AccessibleEvents::heard(), [](const AccessibleEvents::Heard& event) {
-        return event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification;
-    });
+    const auto shown =
+        std::ranges::find_if(AccessibleEvents::heard(), [](const AccessibleEvents::Heard& event) {
+            return event.type == QAccessible::ObjectShow && event.role == QAccessible::Notification;
+        });
     EXPECT_LT(shown, announcer);
 
     const std::vector<QString> renamed = AccessibleEvents::names(QAccessible::NameChanged);
     EXPECT_EQ(std::ranges::count(renamed, "Computer score: 01"), 1);
-    EXPECT_EQ(std::ranges::count_if(renamed, [](const QString& name) { return name.startsWith("Player 1 score"); }), 0);
+    EXPECT_EQ(
+        std::ranges::count_if(renamed, [](const QString& name) { return name.startsWith("Player 1 score"); }),
+        0);
 }
 
 // Escape, as the player presses it: the timeout caption is heard each time it changes.
 TEST_F(ScreenReader, TheTimeoutCaptionIsHeard) {
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);
-    EXPECT_EQ(AccessibleEvents::names(QAccessible::NameChanged), (std::vector<QString>{"(ESC) Timeout", "(ESC) Resume"}));
+    EXPECT_EQ(AccessibleEvents::names(QAccessible::NameChanged),
+              (std::vector<QString>{"(ESC) Timeout", "(ESC) Resume"}));
 }
 
 // Tab walks the table's tab order, and the screen reader hears each control it reaches.
@@ -153,9 +159,9 @@ TEST_F(ScreenReader, TabIsHeardInTheTabOrder) {
     for (int i = 0; i < 11; ++i) QTest::keyClick(window.windowHandle(), Qt::Key_Tab);
     EXPECT_EQ(AccessibleEvents::names(QAccessible::Focus),
               (std::vector<QString>{"Player 1 score: 00", "Computer score: 00", "Computer's player",
-                                    "Ball speed, 50 to 200", "Computer speed, 10 to 30", "Player speed, 150 to 250",
-                                    "Talking and music, Y or N", "Donate", "Instructions", "Autoplay, Y or N",
-                                    "Player 1"}));
+                                    "Ball speed, 50 to 200", "Computer speed, 10 to 30",
+                                    "Player speed, 150 to 250", "Talking and music, Y or N", "Donate",
+                                    "Instructions", "Autoplay, Y or N", "Player 1"}));
 }
 
 // Every control that Tab reaches shows its focus: it and the few pixels
@@ -163,7 +169,9 @@ TEST_F(ScreenReader, TabIsHeardInTheTabOrder) {
 // while it shows.
 TEST_F(ScreenReader, TheFocusShows) {
     window.setVisible(Control::announcerBox, true);
-    auto around = [&](const QWidget* control) { return window.grab(control->geometry().adjusted(-2, -2, 2, 2)).toImage(); };
+    auto around = [&](const QWidget* control) {
+        return window.grab(control->geometry().adjusted(-2, -2, 2, 2)).toImage();
+    };
     QWidget* focused = QApplication::focusWidget();
     QImage focusedLook = around(focused);
     for (int i = 0; i < 12; ++i) {

@@ -17,12 +17,15 @@ namespace {
 // Sets an environment variable for the length of a test.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, const QByteArray& value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+    ScopedVariable(const char* name, const QByteArray& value)
+        : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
         qputenv(name, value);
     }
     ~ScopedVariable() {
-        if (had_) qputenv(name_, old_);
-        else qunsetenv(name_);
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
     }
 
 private:
@@ -41,14 +44,17 @@ void makeProgram(const QString& path, const QByteArray& script) {
 
 struct PlayerCase {
     const char* name;
-    QByteArray override;            // FRONTON_PLAYER
-    std::vector<QString> onPath;    // programs in the only PATH folder
+    QByteArray override;                  // FRONTON_PLAYER
+    std::vector<QString> onPath;          // programs in the only PATH folder
     std::optional<QStringList> expected;  // program, then its arguments
 };
 
 TEST(SoundPlayer, IsChosenFromTheOverrideOrThePath) {
     const std::vector<PlayerCase> cases{
-        {"override split at blanks", "logger  -t fronton", {"paplay"}, QStringList{"logger", "-t", "fronton"}},
+        {"override split at blanks",
+         "logger  -t fronton",
+         {"paplay"},
+         QStringList{"logger", "-t", "fronton"}},
         {"blank override is none", "  ", {"aplay"}, QStringList{"aplay", "-q"}},
         {"PipeWire first", "", {"aplay", "paplay", "pw-play"}, QStringList{"pw-play"}},
         {"PulseAudio before ALSA", "", {"aplay", "paplay"}, QStringList{"paplay"}},
@@ -101,10 +107,11 @@ TEST(SoundPlayer, RunsInTheWorkingDirectoryWithTheBareFileNameLast) {
 // Shell syntax in the override is only more words for the one program.
 TEST(SoundPlayer, ShellSyntaxInTheOverrideRunsNothingElse) {
     QTemporaryDir folder;
-    EXPECT_EQ(launchThroughRecorder(folder, "; touch semicolon && touch and $(touch substituted) `touch tick`"),
-              (QDir(folder.path()).canonicalPath() +
-               "|; touch semicolon && touch and $(touch substituted) `touch tick` jaialai.wav")
-                  .toLocal8Bit());
+    EXPECT_EQ(
+        launchThroughRecorder(folder, "; touch semicolon && touch and $(touch substituted) `touch tick`"),
+        (QDir(folder.path()).canonicalPath() +
+         "|; touch semicolon && touch and $(touch substituted) `touch tick` jaialai.wav")
+            .toLocal8Bit());
     for (const char* name : {"semicolon", "and", "substituted)", "substituted", "tick`", "tick"})
         EXPECT_FALSE(QFile::exists(folder.filePath(name))) << name;
 }

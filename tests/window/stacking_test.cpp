@@ -18,8 +18,12 @@ struct Overlap {
 
 // Child windows lie in the table's order, the first on top.
 const Overlap childOverlaps[] = {
-    {Control::playerCatchPose, Control::playerSprite},  {Control::computerCatchPose, Control::computerSprite}, {Control::announcerBox, Control::playerSprite},
-    {Control::computerSprite, Control::playerSprite},  {Control::playerSpeedBox, Control::playerCatchPose},   {Control::autoplayBox, Control::playerScoreBox},
+    {Control::playerCatchPose, Control::playerSprite},
+    {Control::computerCatchPose, Control::computerSprite},
+    {Control::announcerBox, Control::playerSprite},
+    {Control::computerSprite, Control::playerSprite},
+    {Control::playerSpeedBox, Control::playerCatchPose},
+    {Control::autoplayBox, Control::playerScoreBox},
 };
 
 // The control whose child window shows at a point, not the parts inside it.
@@ -67,12 +71,15 @@ TEST(Stacking, RulesPictureCoversLabelsButNotChildWindows) {
 
     const QRect rules = window.pixelPlace(Control::rulesPicture);
     const QImage picture = drawRulesPicture(window.devicePixelRatio());
-    for (Control covered : {Control::timeoutLabel, Control::talkingLabel, Control::ballSpeedLabel, Control::ball}) {
+    for (Control covered :
+         {Control::timeoutLabel, Control::talkingLabel, Control::ballSpeedLabel, Control::ball}) {
         const QRect place = window.pixelPlace(covered);
-        EXPECT_EQ(shown.copy(place), picture.convertToFormat(shown.format()).copy(place.translated(-rules.topLeft())))
+        EXPECT_EQ(shown.copy(place),
+                  picture.convertToFormat(shown.format()).copy(place.translated(-rules.topLeft())))
             << layout::entry(covered).name;
     }
-    for (Control onTop : {Control::playerSpeedBox, Control::donateButton, Control::instructionsButton, Control::computerSprite}) {
+    for (Control onTop : {Control::playerSpeedBox, Control::donateButton, Control::instructionsButton,
+                          Control::computerSprite}) {
         // Inside the rounded corners that the style lets the surface show through.
         const QRect place = window.pixelPlace(onTop).adjusted(3, 3, -3, -3);
         EXPECT_EQ(shown.copy(place), hidden.copy(place)) << layout::entry(onTop).name;

@@ -3,10 +3,10 @@
 
 #include "virtual_pad.h"
 
-#include <QFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
 
 VirtualPad::VirtualPad(bool withNode) {
     if (withNode) {

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include <SDL.h>
 #include <QString>
 #include <QTemporaryDir>
-#include <SDL.h>
 
 // A pad as SDL's virtual joystick driver makes it, with no device behind it:
 // the buttons and axes of a standard game controller, set by hand. SDL must

@@ -23,22 +23,19 @@ namespace {
 // The SVG's own drawing size; it scales to any other.
 constexpr int svgSize = 256;
 
-bool writeSvg(const QString& path)
-{
+bool writeSvg(const QString& path) {
     QSvgGenerator svg;
     svg.setFileName(path);
     svg.setSize(QSize(svgSize, svgSize));
     svg.setViewBox(QRect(0, 0, svgSize, svgSize));
     svg.setTitle(QStringLiteral("Frontón"));
     QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
+    if (!painter.begin(&svg)) return false;
     paintIcon(painter, svgSize);
     return painter.end();
 }
 
-int size(const char* text)
-{
+int size(const char* text) {
     bool ok = false;
     const int value = QByteArray(text).toInt(&ok);
     return ok && value >= 16 && value <= 1024 ? value : 0;
@@ -46,11 +43,9 @@ int size(const char* text)
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Drawing needs a GUI application, but never a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     if (argc < 3) {

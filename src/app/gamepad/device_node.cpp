@@ -3,11 +3,11 @@
 
 #include "app/gamepad/device_node.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QFile>
 #include <QTimer>
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 std::unique_ptr<DeviceNode> DeviceNode::open(const QString& path, std::chrono::milliseconds rest,
                                              std::function<void()> woken) {
@@ -18,7 +18,10 @@ std::unique_ptr<DeviceNode> DeviceNode::open(const QString& path, std::chrono::m
 }
 
 DeviceNode::DeviceNode(int descriptor, std::chrono::milliseconds rest, std::function<void()> woken)
-    : descriptor_(descriptor), notifier_(descriptor, QSocketNotifier::Read), rest_(rest), woken_(std::move(woken)) {
+    : descriptor_(descriptor),
+      notifier_(descriptor, QSocketNotifier::Read),
+      rest_(rest),
+      woken_(std::move(woken)) {
     QObject::connect(&notifier_, &QSocketNotifier::activated, &notifier_, [this] { woke(); });
 }
 
@@ -29,8 +32,10 @@ DeviceNode::~DeviceNode() {
 
 void DeviceNode::woke() {
     notifier_.setEnabled(false);
-    if (drain()) QTimer::singleShot(rest_, &notifier_, [this] { notifier_.setEnabled(true); });
-    else gone_ = true;
+    if (drain())
+        QTimer::singleShot(rest_, &notifier_, [this] { notifier_.setEnabled(true); });
+    else
+        gone_ = true;
     woken_();
 }
 

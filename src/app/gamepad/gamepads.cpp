@@ -121,11 +121,12 @@ void Gamepads::poll() {
 // Read on a timer only while a device may still show up, or while a pad has
 // no node that wakes the game for it.
 void Gamepads::keepPolling() {
-    const bool unwatched = std::ranges::any_of(pads_, [](const auto& pad) {
-        return !pad.second.node || !pad.second.node->watching();
-    });
-    if (!unwatched && listenUntil_.hasExpired()) poll_.stop();
-    else if (!poll_.isActive()) poll_.start();
+    const bool unwatched = std::ranges::any_of(
+        pads_, [](const auto& pad) { return !pad.second.node || !pad.second.node->watching(); });
+    if (!unwatched && listenUntil_.hasExpired())
+        poll_.stop();
+    else if (!poll_.isActive())
+        poll_.start();
 }
 
 QString Gamepads::nodeOf(SDL_JoystickID id, SDL_GameController* controller) const {
@@ -186,9 +187,12 @@ void Gamepads::stickMoved(SDL_JoystickID id, int axis, int value) {
     const auto pad = pads_.find(id);
     if (pad == pads_.end()) return;
     Pad& p = pad->second;
-    if (axis == SDL_CONTROLLER_AXIS_LEFTX) p.stickX = value;
-    else if (axis == SDL_CONTROLLER_AXIS_LEFTY) p.stickY = value;
-    else return;
+    if (axis == SDL_CONTROLLER_AXIS_LEFTX)
+        p.stickX = value;
+    else if (axis == SDL_CONTROLLER_AXIS_LEFTY)
+        p.stickY = value;
+    else
+        return;
     p.stick = stickDirections(p.stickX, p.stickY);
     heldChanged();
 }
@@ -214,5 +218,6 @@ void Gamepads::pressHeld(Directions directions) {
 // Handed on from the event loop, not from here: an answer to the quit prompt
 // comes while the prompt waits in a loop of its own, and the pads are read there too.
 void Gamepads::press(PadPress pressed) {
-    QMetaObject::invokeMethod(this, [this, pressed] { deliverPadPress(pressed, window_); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, pressed] { deliverPadPress(pressed, window_); }, Qt::QueuedConnection);
 }

@@ -38,7 +38,8 @@ std::string FakePlatform::translate(const char* /*context*/, const char* english
     return translated == translations.end() ? english : translated->second;
 }
 
-std::string FakePlatform::prompt(const std::string& message, const std::string& title, const std::string& answer) {
+std::string FakePlatform::prompt(const std::string& message, const std::string& title,
+                                 const std::string& answer) {
     promptsShown.push_back(title + "|" + message + "|" + answer);
     if (answers.empty()) return answer;
     const auto given = answers.front();

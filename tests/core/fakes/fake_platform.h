@@ -38,7 +38,8 @@ public:
     void launchCue(const std::string& wav) override { cues.push_back({now - start, wav}); }
     void openAddress(const std::string& address) override { addresses.push_back(address); }
     std::string translate(const char* context, const char* english) override;
-    std::string prompt(const std::string& message, const std::string& title, const std::string& answer) override;
+    std::string prompt(const std::string& message, const std::string& title,
+                       const std::string& answer) override;
     std::optional<std::string> readFile(const std::string& name) override;
     bool writeFile(const std::string& name, const std::string& bytes) override;
     void report(const std::string& line) override { reports.push_back(line); }

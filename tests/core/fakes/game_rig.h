@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "game/game.h"
 #include "fake_platform.h"
-#include "game_access.h"
 #include "fake_window.h"
+#include "game/game.h"
+#include "game_access.h"
 
 // The real game on the fake window and platform, driven tick by tick on the
 // virtual clock as the 10 ms timer would drive it.
