@@ -103,6 +103,22 @@ start_x_server() {
 }
 start_x_server
 
+# as_game_user_when_root: sets as_game_user to the prefix that runs the game
+# as an unprivileged user when the test runs as root, whom permissions do not
+# stop; that user gets a copy of the game and of the X server's cookie in the
+# test's own folder. Empty for anyone else.
+as_game_user_when_root() {
+    as_game_user=()
+    (($(id -u) == 0)) || return 0
+    chmod 755 "$work"
+    cp "$game" "$work/fronton"
+    game=$work/fronton
+    cp "$XAUTHORITY" "$work/game-user-auth"
+    chmod 644 "$work/game-user-auth"
+    export XAUTHORITY=$work/game-user-auth HOME=$work
+    as_game_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+}
+
 # new_folder [SETTINGS_BYTES]: a fresh game folder, with a settings file
 # holding SETTINGS_BYTES when given.
 new_folder() {

@@ -9,19 +9,7 @@ kept=$'N,200,20,150,N\r\n'
 new_folder "$kept"
 chmod a-w "$folder/settings" "$folder"
 
-# Permissions do not stop root, so as root the game runs as nobody. That user
-# needs to reach the game and the X server: a copy of the game and of the
-# server's cookie in the test's own folder.
-as_game_user=()
-if (($(id -u) == 0)); then
-    chmod 755 "$work"
-    cp "$game" "$work/fronton"
-    game=$work/fronton
-    cp "${XAUTHORITY:?xvfb-run sets XAUTHORITY}" "$work/xauthority"
-    chmod 644 "$work/xauthority"
-    export XAUTHORITY=$work/xauthority HOME=$work
-    as_game_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
+as_game_user_when_root
 if "${as_game_user[@]}" test -w "$folder/settings"; then
     fail "the game's user can still write the settings file: the test proves nothing"
 fi

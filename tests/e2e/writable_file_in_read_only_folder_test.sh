@@ -12,18 +12,7 @@ new_folder $'N,150,10,100,N\r\n'
 chmod a+w "$folder/settings"
 chmod a-w "$folder"
 
-# Permissions do not stop root, so as root the game runs as nobody, with a
-# copy of the game and of the X server's cookie that nobody can read.
-as_game_user=()
-if (($(id -u) == 0)); then
-    chmod 755 "$work"
-    cp "$game" "$work/fronton"
-    game=$work/fronton
-    cp "${XAUTHORITY:?xvfb-run sets XAUTHORITY}" "$work/xauthority"
-    chmod 644 "$work/xauthority"
-    export XAUTHORITY=$work/xauthority HOME=$work
-    as_game_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-fi
+as_game_user_when_root
 if "${as_game_user[@]}" touch "$folder/probe" 2>/dev/null; then
     fail "the game's user can still write the game folder: the test proves nothing"
 fi

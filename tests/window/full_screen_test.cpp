@@ -21,22 +21,10 @@
 #include "app/qt_layout.h"
 #include "drawing/pictures.h"
 #include "game_access.h"
+#include "on_screen.h"
 #include "started_window.h"
 
 namespace {
-
-QRect devicePixels(const QRect& logical, double ratio) {
-    return deviceRect(logical, QTransform::fromScale(ratio, ratio));
-}
-
-QImage opaque(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-// What the window has on screen, in device pixels (see scaled_window_test.cpp).
-QImage onScreen(GameWindow& window, const QRect& logical) {
-    QPaintDevice* store = window.backingStore()->paintDevice();
-    if (store->devType() != QInternal::Image) return {};
-    return opaque(static_cast<QImage*>(store)->copy(devicePixels(logical, window.devicePixelRatio())));
-}
 
 class FullScreenWindow : public StartedWindow {
 protected:

@@ -15,24 +15,9 @@
 
 #include "app/game_window.h"
 #include "drawing/pictures.h"
+#include "on_screen.h"
 
 namespace {
-
-QRect devicePixels(const QRect& logical, double ratio) {
-    return deviceRect(logical, QTransform::fromScale(ratio, ratio));
-}
-
-QImage opaque(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-// What the window has on screen, in device pixels: its backing store, which
-// the offscreen platform keeps as an image. Repaints that miss a device pixel
-// show here, where a fresh grab() would paint it all anew.
-QImage onScreen(GameWindow& window, const QRect& logical) {
-    QPaintDevice* store = window.backingStore()->paintDevice();
-    if (store->devType() != QInternal::Image) return {};
-    // A copy of the pixels: at a scale other than 1 the image only wraps them.
-    return opaque(static_cast<QImage*>(store)->copy(devicePixels(logical, window.devicePixelRatio())));
-}
 
 // Rows clear of every control at start-up, from the screen line down: the
 // upper pad and the top of the wall band, the front wall's edge and the front
