@@ -275,7 +275,9 @@ press Escape
 
 step "the ball speed box, edited where full screen shows it, is saved at quit"
 click $(at "${ball_speed_box_centre[@]}") || fail "the click helper failed"
-"${as_user[@]}" wtype -M ctrl a -m ctrl -s 100 120 || fail "wtype failed"
+# As press() does: a pause on each side, so that the compositor has taken
+# wtype's keymap before the first key, which it could otherwise drop.
+"${as_user[@]}" wtype -s 300 -M ctrl a -m ctrl -s 100 120 -s 300 || fail "wtype failed"
 
 step "F11 gives back the 1001 x 668 window"
 press F11
