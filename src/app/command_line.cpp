@@ -18,6 +18,18 @@ namespace {
                  qPrintable(QCoreApplication::translate("CommandLine", "Try 'fronton --help'.")));
     std::exit(2);
 }
+
+// An option for the game's own scripts, not for players.
+QCommandLineOption hiddenOption(const char* name) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
+
+[[noreturn]] void printAndExit(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::exit(0);
+}
 }  // namespace
 
 CommandLine readCommandLine(int argc, char** argv) {
@@ -40,24 +52,16 @@ CommandLine readCommandLine(int argc, char** argv) {
     parser.addOption(fullScreen);
     parser.addVersionOption();
     // For the launcher, which gives the announcer the window's language.
-    QCommandLineOption printLanguage(QStringLiteral("print-language"));
-    printLanguage.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption printLanguage = hiddenOption("print-language");
     parser.addOption(printLanguage);
     // For the end-to-end tests and tools/screenshot, which find the window by its title.
-    QCommandLineOption printWindowTitle(QStringLiteral("print-window-title"));
-    printWindowTitle.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption printWindowTitle = hiddenOption("print-window-title");
     parser.addOption(printWindowTitle);
     if (!parser.parse(QCoreApplication::arguments())) refuse(parser.errorText());
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
-    if (parser.isSet(printLanguage)) {
-        std::printf("%s\n", gameLanguage().c_str());
-        std::exit(0);
-    }
-    if (parser.isSet(printWindowTitle)) {
-        std::printf("%s\n", std::string(layout::title).c_str());
-        std::exit(0);
-    }
+    if (parser.isSet(printLanguage)) printAndExit(gameLanguage());
+    if (parser.isSet(printWindowTitle)) printAndExit(std::string(layout::title));
     if (!parser.positionalArguments().isEmpty())
         refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                    .arg(parser.positionalArguments().first()));

@@ -13,7 +13,7 @@ ScreenFit ScreenFit::forWindow(QSize window) {
                                    static_cast<double>(window.height()) / layout::clientHeight);
     if (factor <= 0) return {};
     const ScreenFit fit(factor, {});
-    const QSize game = fit.toWindow(QRect(0, 0, layout::clientWidth, layout::clientHeight)).size();
+    const QSize game = fit.gameArea().size();
     return {factor, QPoint((window.width() - game.width()) / 2, (window.height() - game.height()) / 2)};
 }
 

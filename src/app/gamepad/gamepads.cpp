@@ -193,7 +193,6 @@ void Gamepads::stickMoved(SDL_JoystickID id, int axis, int value) {
         p.stickY = value;
     else
         return;
-    p.stick = stickDirections(p.stickX, p.stickY);
     heldChanged();
 }
 
@@ -201,7 +200,7 @@ void Gamepads::stickMoved(SDL_JoystickID id, int axis, int value) {
 // delay, with every other direction still held; nothing held, nothing repeats.
 void Gamepads::heldChanged() {
     Directions held = 0;
-    for (const auto& [id, pad] : pads_) held |= pad.dpad | pad.stick;
+    for (const auto& [id, pad] : pads_) held |= pad.dpad | stickDirections(pad.stickX, pad.stickY);
     const Directions newlyHeld = held & ~held_;
     held_ = held;
     if (!held_) return repeat_.stop();

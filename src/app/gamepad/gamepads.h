@@ -50,7 +50,6 @@ private:
     struct Pad {
         SDL_GameController* controller;
         Directions dpad = 0;
-        Directions stick = 0;
         int stickX = 0;
         int stickY = 0;
         std::unique_ptr<DeviceNode> node{};
