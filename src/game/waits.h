@@ -12,4 +12,8 @@ inline constexpr double gamePointCue = 10;  // a game-point cue before the side'
 inline constexpr double scoreboard = 12;    // the new scores before any game-point call
 inline constexpr double announcement = 40;  // the announcer box: eight seconds
 inline constexpr double intro = 100;        // the intro's cues before play: twenty seconds
+
+// The share of every wait the game keeps: all of it in the game a player runs
+// (full_waits.cpp), less in the test build of the game (short_waits.cpp).
+extern const double share;
 }  // namespace waits

@@ -226,11 +226,14 @@ court_stays_still() {
 }
 
 # The announcer box shows: most of its place is its dark green, with yellow
-# text on it.
+# text on it. One pass over the grab, as the test clock's announcements are
+# short.
 ann_shown() {
     local file
     file=$(grab ann "$ann_box") || return 1
-    above "$(share_of 'rgb(0,64,0)' "$file")" 0.5 && above "$(share_of 'rgb(255,255,0)' "$file")" 0
+    convert "$file" -format %c histogram:info: | awk '
+        { total += $1 } / #004000/ { green = $1 + 0 } / #FFFF00/ { yellow = $1 + 0 }
+        END { exit !(green > total / 2 && yellow > 0) }'
 }
 
 ann_hidden() {
