@@ -3,6 +3,7 @@
 
 #include "app/game_window.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -26,6 +27,7 @@
 #include "app/game_key.h"
 #include "app/picture_box.h"
 #include "app/qt_layout.h"
+#include "drawing/blank_image.h"
 #include "drawing/pictures.h"
 #include "rules/window_events.h"
 
@@ -151,12 +153,15 @@ void GameWindow::setVisible(Control c, bool visible) {
 }
 
 // Only the old and the new place are repainted: the ball moves every tick.
+// A child keeps its size as it moves: at a fractional factor its rounded
+// width and height would change with its place, and a resize repaints the
+// whole box and the court under it, where a move shifts the box's pixels.
 void GameWindow::move(Control c, double left, double top) {
     const layout::PixelPoint to = layout::logicalToPixels(left, top);
     if (QWidget* child = childWidget(c)) {
         QRect& place = childPlaces_[indexOf(c)];
         place.moveTo(to.x, to.y);
-        return child->setGeometry(fit_.toWindow(place));
+        return child->move(fit_.toWindow(place.topLeft()));
     }
     QRect& place = painted(c).rect;
     update(fit_.toWindow(place));
@@ -214,12 +219,24 @@ void GameWindow::keyDown(Key key) {
 // rectangles Qt paints scan line by scan line and hands tall areas to helper
 // threads, which at 2x costs more than the painting itself.
 void GameWindow::paintEvent(QPaintEvent* event) {
+    adviseNewBackingStore();
     const QPixmap& court = court_.at(devicePixelRatio(), fit_.factor());
     QPainter painter(this);
     for (const QRect& exposed : event->region()) {
         painter.setClipRect(exposed);
         paintArea(painter, exposed, court);
     }
+}
+
+// A new backing store, after the window changed size, is first touched by
+// this paint: in full screen 16 MB, four thousand page faults of about 10 us
+// each on this kind of virtual machine unless huge pages may back it.
+void GameWindow::adviseNewBackingStore() {
+    const QPaintDevice* store = backingStore()->paintDevice();
+    if (store->devType() != QInternal::Image) return;
+    const uchar* pixels = static_cast<const QImage*>(store)->constBits();
+    if (std::exchange(advisedStore_, pixels) != pixels)
+        adviseHugePages(pixels, static_cast<std::size_t>(static_cast<const QImage*>(store)->sizeInBytes()));
 }
 
 void GameWindow::paintArea(QPainter& painter, const QRect& exposed, const QPixmap& court) {

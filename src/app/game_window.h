@@ -73,6 +73,7 @@ private:
     void setInitialFocus();
     void placeCentred();
     void fitGame(const ScreenFit& fit);
+    void adviseNewBackingStore();
     void paintArea(QPainter& painter, const QRect& exposed, const QPixmap& court);
     std::optional<Control> paintedItemAt(QPoint point) const;
     void clicked(Control c);
@@ -83,6 +84,7 @@ private:
     bool keyPreview_ = false;
     QTimer tickTimer_{this};  // a child, where tests find it
     ScaledPicture court_{layout::Picture::court};
+    const uchar* advisedStore_ = nullptr;  // the backing store's pixels, once advised
     std::array<QWidget*, controlCount> children_{};
     std::array<QRect, controlCount> childPlaces_{};  // in the layout's pixels
     std::array<std::optional<PaintedItem>, controlCount> painted_{};

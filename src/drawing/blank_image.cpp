@@ -35,7 +35,14 @@ QImage blankImage(int width, int height) {
     if (start == MAP_FAILED) return QImage(width, height, QImage::Format_RGB32);
     const std::uintptr_t aligned = (reinterpret_cast<std::uintptr_t>(start) + hugePage - 1) & ~(hugePage - 1);
     auto* pixels = reinterpret_cast<uchar*>(aligned);
-    // Whole huge pages only: a partly used one would count 2 MiB as resident.
-    madvise(pixels, bytes / hugePage * hugePage, MADV_HUGEPAGE);
+    adviseHugePages(pixels, bytes);
     return QImage(pixels, width, height, 4 * width, QImage::Format_RGB32, unmap, new Mapping{start, length});
+}
+
+// Whole huge pages only: a partly used one would count 2 MiB as resident.
+void adviseHugePages(const uchar* start, std::size_t bytes) {
+    const auto first = reinterpret_cast<std::uintptr_t>(start);
+    const std::uintptr_t from = (first + hugePage - 1) & ~(hugePage - 1);
+    const std::uintptr_t to = (first + bytes) & ~(hugePage - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }

@@ -189,6 +189,20 @@ QPainterPath basket(const QPainterPath& spine, double handleWidth, double scoopW
     return shape;
 }
 
+// The two crossed baskets, worked out once: they do not depend on the scale,
+// and measuring their curves point by point costs more than drawing them.
+const std::array<QPainterPath, 2>& crossedBaskets() {
+    static const std::array<QPainterPath, 2> baskets = [] {
+        const int c = column::emblemCentre;
+        QPainterPath leftSpine(QPointF(c - 150, 256));
+        leftSpine.cubicTo(c - 120, 150, c + 20, 100, c + 120, 168);
+        QPainterPath rightSpine(QPointF(c + 150, 256));
+        rightSpine.cubicTo(c + 120, 150, c - 20, 100, c - 120, 168);
+        return std::array{basket(leftSpine, 6, 30), basket(rightSpine, 6, 30)};
+    }();
+    return baskets;
+}
+
 // Two crossed baskets with the ball between them, a swoosh of the ball's
 // flight underneath, and the sport's name.
 void drawEmblem(QPainter& p) {
@@ -209,12 +223,9 @@ void drawEmblem(QPainter& p) {
         p.drawEllipse(at, radius, radius);
     };
 
-    QPainterPath leftSpine(QPointF(c - 150, 256));
-    leftSpine.cubicTo(c - 120, 150, c + 20, 100, c + 120, 168);
-    QPainterPath rightSpine(QPointF(c + 150, 256));
-    rightSpine.cubicTo(c + 120, 150, c - 20, 100, c - 120, 168);
-    fill(basket(leftSpine, 6, 30), colour::orange);
-    fill(basket(rightSpine, 6, 30), colour::darkRed);
+    const auto& [leftBasket, rightBasket] = crossedBaskets();
+    fill(leftBasket, colour::orange);
+    fill(rightBasket, colour::darkRed);
 
     QPainterPath flight(QPointF(c - 165, 238));
     flight.quadTo(c, 292, c + 165, 238);
