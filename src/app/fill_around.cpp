@@ -15,6 +15,8 @@ void fillAroundPicture(QPainter& painter, const QRect& area, const QPixmap& pict
                colour);
 }
 
+// Most patches a tick repaints lie wholly on the court: no region to work out.
 void fillAround(QPainter& painter, const QRect& area, const QRect& covered, const QColor& colour) {
+    if (covered.contains(area)) return;
     for (const QRect& strip : QRegion(area).subtracted(covered)) painter.fillRect(strip, colour);
 }

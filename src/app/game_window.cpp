@@ -25,6 +25,7 @@
 #include "app/fill_around.h"
 #include "app/full_screen.h"
 #include "app/game_key.h"
+#include "app/paint_bands.h"
 #include "app/picture_box.h"
 #include "app/qt_layout.h"
 #include "drawing/blank_image.h"
@@ -215,17 +216,15 @@ void GameWindow::keyDown(Key key) {
     if (keyPreview_) events_->keyDown(key);
 }
 
-// One rectangle of the exposed region at a time: under a clip of several
-// rectangles Qt paints scan line by scan line and hands tall areas to helper
-// threads, which at 2x costs more than the painting itself.
+// One rectangle of the exposed region at a time, in bands: under a clip of
+// several rectangles Qt paints scan line by scan line and hands tall areas
+// to helper threads, which at 2x costs more than the painting itself.
 void GameWindow::paintEvent(QPaintEvent* event) {
     adviseNewBackingStore();
     const QPixmap& court = court_.at(devicePixelRatio(), fit_.factor());
     QPainter painter(this);
-    for (const QRect& exposed : event->region()) {
-        painter.setClipRect(exposed);
-        paintArea(painter, exposed, court);
-    }
+    for (const QRect& exposed : event->region())
+        paintInBands(painter, exposed, [&](const QRect& band) { paintArea(painter, band, court); });
 }
 
 // A new backing store, after the window changed size, is first touched by

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "app/fill_around.h"
+#include "app/paint_bands.h"
 
 namespace {
 // A sprite is a little smaller than its box; the strip it leaves takes the
@@ -33,6 +34,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const QPixmap& picture = picture_.at(devicePixelRatio(), factor_);
     if (!margin_) margin_ = marginColour(picture, plain_);
     QPainter painter(this);
-    fillAroundPicture(painter, rect(), picture, *margin_);
-    if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
+    paintInBands(painter, rect(), [&](const QRect& band) {
+        fillAroundPicture(painter, band, picture, *margin_);
+        if (!picture.isNull()) painter.drawPixmap(0, 0, picture);
+    });
 }
