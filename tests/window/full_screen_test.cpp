@@ -148,7 +148,9 @@ TEST_F(FullScreenWindow, ShowsTheCourtDrawnForTheFinalDevicePixels) {
 }
 
 // The ball and a sprite go through the court in steps that fall between
-// device pixels and come back: nothing of them stays where they went.
+// device pixels and come back: nothing of them stays where they went, and
+// the sprite keeps its size, so that Qt moves its pixels instead of
+// repainting the box and the court under it.
 TEST_F(FullScreenWindow, MovingBallAndSpriteLeaveNoTrace) {
     const QRect track = window.fit().toWindow(QRect(QPoint(20, 60), QPoint(390, 290)));
     const auto moveTo = [&](Control c, double left, double top) {
@@ -160,10 +162,12 @@ TEST_F(FullScreenWindow, MovingBallAndSpriteLeaveNoTrace) {
     ASSERT_TRUE(moveTo(Control::ball, 1500, 2800));
     ASSERT_TRUE(moveTo(Control::playerSprite, 4000, 1500));
     const QImage start = onScreen(window, track);
+    const QSize spriteSize = window.pixelPlace(Control::playerSprite).size();
     for (int step = 1; step <= 12; ++step) {
         ASSERT_TRUE(moveTo(Control::ball, 1500 - step * 43, 2800 + step * 87)) << "ball step " << step;
         ASSERT_TRUE(moveTo(Control::playerSprite, 4000 + step * 131, 1500 + step * 97))
             << "sprite step " << step;
+        EXPECT_EQ(window.pixelPlace(Control::playerSprite).size(), spriteSize) << "sprite step " << step;
     }
     ASSERT_TRUE(moveTo(Control::ball, 1500, 2800));
     ASSERT_TRUE(moveTo(Control::playerSprite, 4000, 1500));
