@@ -9,7 +9,13 @@
 set -euo pipefail
 
 if [ -z "${FRONTON_ACCESSIBILITY_SESSION:-}" ]; then
-    exec env FRONTON_ACCESSIBILITY_SESSION=1 dbus-run-session -- "$0" "$@"
+    # The accessibility bus's socket lies in the runtime folder, by default
+    # one for all of the user's programs: two runs side by side would take
+    # each other's bus and wait out D-Bus's timeouts.
+    runtime=$(mktemp -d)
+    trap 'rm -rf "$runtime"' EXIT
+    env XDG_RUNTIME_DIR="$runtime" FRONTON_ACCESSIBILITY_SESSION=1 dbus-run-session -- "$0" "$@"
+    exit
 fi
 # What a screen reader sets as it starts; the bus starts on this first call.
 gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
