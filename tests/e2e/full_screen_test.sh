@@ -11,11 +11,13 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/../shared/pixel_blocks.sh"
 
 command -v openbox >/dev/null || fail "openbox is missing (tools/setup installs it)"
-openbox >/dev/null 2>&1 &
+openbox >"$work/openbox.log" 2>&1 &
 wm=$!
 trap 'kill "$wm" 2>/dev/null; cleanup' EXIT
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-wait_for 10 wm_ready || fail "openbox did not start"
+# Ready in under a second here, but once, beside the sanitizer's tests and
+# the package build, not in ten: the bound is the X server's own.
+wait_for 30 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
 
 
 window_size() { xwininfo -id "$window" | awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { print w "x" h }'; }
