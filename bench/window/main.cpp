@@ -20,10 +20,10 @@
 #include <cstring>
 #include <fstream>
 
-#include "app/game_window.h"
-#include "app/gamepad/gamepads.h"
-#include "app/qt_platform.h"
-#include "app/x11_frames.h"
+#include "app/desktop/qt_platform.h"
+#include "app/pads/gamepads.h"
+#include "app/window/game_window.h"
+#include "app/window/x11_frames.h"
 #include "first_frame.h"
 #include "game/game.h"
 #include "game_access.h"

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <chrono>
 
-#include "app/game_window.h"
+#include "app/window/game_window.h"
 #include "process_usage.h"
 #include "rules/layout.h"
 

@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QLibrary>
 
-#include "app/gamepad/gamepads.h"
+#include "app/pads/gamepads.h"
 
 // Held open for writing, so that the pipe never ends; opened for reading too,
 // so that opening it does not wait for a reader.

@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/command_line.h"
-#include "app/game_window.h"
-#include "app/gamepad/gamepads.h"
-#include "app/qt_platform.h"
-#include "app/translations.h"
-#include "app/x11_frames.h"
+#include "app/desktop/command_line.h"
+#include "app/desktop/qt_platform.h"
+#include "app/desktop/translations.h"
+#include "app/pads/gamepads.h"
+#include "app/window/game_window.h"
+#include "app/window/x11_frames.h"
 #include "game/game.h"
 
 int main(int argc, char** argv) {

@@ -166,7 +166,7 @@ public:
     void instructionsClicked() override;
 
 private:
-    // The tests' one way in to the state below (tests/core/fakes/game_access.h):
+    // The tests' one way in to the state below (tests/support/game_access.h):
     // only the game changes it.
     friend class GameAccess;
     MatchState m;

@@ -8,7 +8,7 @@
 readonly screen=2002x1336
 export E2E_SCREEN=$screen
 source "$(dirname "$0")/lib.sh"
-source "$(dirname "$0")/../shared/pixel_blocks.sh"
+source "$(dirname "$0")/../support/pixel_blocks.sh"
 
 command -v openbox >/dev/null || fail "openbox is missing (tools/setup installs it)"
 openbox >"$work/openbox.log" 2>&1 &

@@ -11,7 +11,7 @@
 
 set -uo pipefail
 export LC_ALL=C QT_QPA_PLATFORM=xcb
-source "$(dirname "${BASH_SOURCE[0]}")/../shared/polling.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/polling.sh"
 
 game=$(readlink -f "${FRONTON_GAME:?FRONTON_GAME must name the game binary}")
 title=$("$game" --print-window-title) || { echo "FAIL: $game does not say its window title" >&2; exit 1; }

@@ -28,8 +28,8 @@
 #include <tuple>
 #include <vector>
 
-#include "../game_language.h"
 #include "drawing/pictures.h"
+#include "game_language.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 # the game run as nobody, in folders of their own.
 set -uo pipefail
 export LC_ALL=C
-source "$(dirname "${BASH_SOURCE[0]}")/../shared/polling.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/polling.sh"
 
 game=$(readlink -f "${FRONTON_GAME:?FRONTON_GAME must name the game binary}")
 title=$("$game" --print-window-title) || { echo "FAIL: $game does not say its window title" >&2; exit 1; }
@@ -236,7 +236,7 @@ expect_written_settings
 
 # --- Full screen ----------------------------------------------------------------
 
-source "$(dirname "${BASH_SOURCE[0]}")/../shared/pixel_blocks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/pixel_blocks.sh"
 
 # The game fills the output's height: 750 / 668 times its size, centred across.
 readonly factor=$(awk -v w=$output_width -v h=$output_height 'BEGIN { f = w / 1001; if (h / 668 < f) f = h / 668; print f }')

@@ -8,7 +8,7 @@
 #include <QRegion>
 #include <QTest>
 
-#include "app/game_window.h"
+#include "app/window/game_window.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_window.h"
-#include "app/translations.h"
+#include "app/desktop/translations.h"
+#include "app/window/game_window.h"
 #include "game/game.h"
 #include "game_access.h"
 #include "window_test_platform.h"

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/qt_layout.h"
+#include "app/window/qt_layout.h"
 #include "drawing/pictures.h"
 #include "game_access.h"
 #include "on_screen.h"

@@ -13,9 +13,9 @@
 #include <csignal>
 #include <memory>
 
-#include "app/gamepad/gamepads.h"
-#include "app/gamepad/joystick_devices.h"
-#include "app/qt_platform.h"
+#include "app/desktop/qt_platform.h"
+#include "app/pads/gamepads.h"
+#include "app/pads/joystick_devices.h"
 #include "game_access.h"
 #include "rules/court.h"
 #include "started_window.h"

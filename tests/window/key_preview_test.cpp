@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/game_key.h"
-#include "app/qt_platform.h"
+#include "app/desktop/qt_platform.h"
+#include "app/window/game_key.h"
 #include "game_access.h"
 #include "started_window.h"
 

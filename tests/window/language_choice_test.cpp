@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "../game_language.h"
-#include "app/translations.h"
+#include "app/desktop/translations.h"
+#include "game_language.h"
 
 // One language for everything that speaks, decided once from the desktop's
 // environment: the table beside the launcher's test is run here against the

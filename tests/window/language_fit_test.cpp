@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "../game_language.h"
-#include "app/game_window.h"
-#include "app/qt_layout.h"
+#include "app/window/game_window.h"
+#include "app/window/qt_layout.h"
 #include "drawing/pictures.h"
+#include "game_language.h"
 
 // The window is fixed, so a text longer in one language than in English would
 // be cut: every control's text, and every line the announcer box can show,

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_window.h"
+#include "app/window/game_window.h"
 #include "started_window.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QTransform>
 
-#include "app/game_window.h"
+#include "app/window/game_window.h"
 #include "drawing/pictures.h"
 
 // A logical rectangle in the device pixels of a display at ratio.

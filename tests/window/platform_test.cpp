@@ -20,7 +20,7 @@
 
 #include <functional>
 
-#include "app/qt_platform.h"
+#include "app/desktop/qt_platform.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTransform>
 
-#include "app/game_window.h"
+#include "app/window/game_window.h"
 #include "drawing/pictures.h"
 #include "on_screen.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "accessible_events.h"
-#include "app/game_window.h"
-#include "app/translations.h"
+#include "app/desktop/translations.h"
+#include "app/window/game_window.h"
 
 // A screen reader names the controls in the desktop's language: ctest runs
 // this with each of the game's languages in LANG, beside DesktopLanguage.

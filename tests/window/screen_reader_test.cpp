@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "accessible_events.h"
-#include "app/game_window.h"
+#include "app/window/game_window.h"
 #include "game/game.h"
 #include "game_access.h"
 #include "window_test_platform.h"

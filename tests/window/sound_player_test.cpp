@@ -9,8 +9,8 @@
 #include <QTest>
 #include <QWidget>
 
-#include "app/qt_platform.h"
-#include "app/sound_player.h"
+#include "app/desktop/qt_platform.h"
+#include "app/desktop/sound_player.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "app/game_window.h"
+#include "app/window/game_window.h"
 #include "drawing/pictures.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "app/game_window.h"
+#include "app/window/game_window.h"
 #include "game/game.h"
 #include "window_test_platform.h"
 

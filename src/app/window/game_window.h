@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "app/window/full_screen.h"
+#include "app/window/painted_item.h"
+#include "app/window/scaled_picture.h"
+#include "app/window/screen_fit.h"
+#include "rules/key.h"
+#include "rules/window.h"
+
+class QPainter;
+class WindowEvents;
+
+// The game's one window, built from the layout table: child windows (text
+// boxes, buttons, sprites) above, labels, the rules picture and the ball painted
+// beneath them. It hands keys, clicks, ticks and the close button to the game.
+class GameWindow final : public QWidget, public Window {
+public:
+    GameWindow();
+    ~GameWindow() override;
+
+    // The game that hears this window's events; until one is attached they go nowhere.
+    void attach(WindowEvents& events);
+
+    std::string text(Control c) const override;
+    void setText(Control c, const std::string& text) override;
+    bool isVisible(Control c) const override;
+    void setVisible(Control c, bool visible) override;
+    void move(Control c, double left, double top) override;
+    void setFocus(Control c) override;
+    bool timerEnabled() const override;
+    void setTimerEnabled(bool enabled) override;
+    void setKeyPreview(bool on) override;
+    void show() override;
+    void showAndActivate() override;
+
+    using QWidget::isVisible;
+    using QWidget::move;
+    using QWidget::setFocus;
+    using QWidget::setVisible;
+
+    // Full screen, or the window of the game's fixed size. Keys switch it too.
+    bool isFullScreen() const { return fullScreen_.isOn(); }
+    void setFullScreen(bool on) { fullScreen_.set(on); }
+    // How the game stands in the window now: its factor and place.
+    const ScreenFit& fit() const { return fit_; }
+
+    // Where a control stands now, in pixels of the client area.
+    QRect pixelPlace(Control c) const;
+    // The child window of a text box, button or picture box; null for painted items.
+    QWidget* childWidget(Control c) const;
+    // A game key pressed on the keyboard or by other means (a pad): with key
+    // preview on it reaches the game.
+    void keyDown(Key key);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void setInitialFocus();
+    void placeCentred();
+    void fitGame(const ScreenFit& fit);
+    void adviseNewBackingStore();
+    void paintArea(QPainter& painter, const QRect& exposed, const QPixmap& court);
+    std::optional<Control> paintedItemAt(QPoint point) const;
+    void clicked(Control c);
+    PaintedItem& painted(Control c);
+    const PaintedItem& painted(Control c) const;
+
+    WindowEvents* events_;
+    bool keyPreview_ = false;
+    QTimer tickTimer_{this};  // a child, where tests find it
+    ScaledPicture court_{layout::Picture::court};
+    const uchar* advisedStore_ = nullptr;  // the backing store's pixels, once advised
+    std::array<QWidget*, controlCount> children_{};
+    std::array<QRect, controlCount> childPlaces_{};  // in the layout's pixels
+    std::array<std::optional<PaintedItem>, controlCount> painted_{};
+    std::optional<Control> pressed_;
+    ScreenFit fit_;
+    FullScreen fullScreen_{*this};
+};
