@@ -40,24 +40,24 @@
         <translation>Y: Der Ansager spricht und Musik spielt. Gilt, sobald das Spiel weitergeht.</translation>
     </message>
     <message>
-        <source>Player speed, 150 to 250</source>
-        <translation>Tempo von Spieler 1, 150 bis 250</translation>
+        <source>Player speed, %1 to %2</source>
+        <translation>Tempo von Spieler 1, %1 bis %2</translation>
     </message>
     <message>
         <source>How fast player 1 moves. Taken into play when the game resumes.</source>
         <translation>Wie schnell Spieler 1 läuft. Gilt, sobald das Spiel weitergeht.</translation>
     </message>
     <message>
-        <source>Computer speed, 10 to 30</source>
-        <translation>Tempo des Computers, 10 bis 30</translation>
+        <source>Computer speed, %1 to %2</source>
+        <translation>Tempo des Computers, %1 bis %2</translation>
     </message>
     <message>
         <source>How fast the computer&apos;s player moves. Taken into play when the game resumes.</source>
         <translation>Wie schnell der Spieler des Computers läuft. Gilt, sobald das Spiel weitergeht.</translation>
     </message>
     <message>
-        <source>Ball speed, 50 to 200</source>
-        <translation>Balltempo, 50 bis 200</translation>
+        <source>Ball speed, %1 to %2</source>
+        <translation>Balltempo, %1 bis %2</translation>
     </message>
     <message>
         <source>How fast the ball flies. Taken into play when the game resumes.</source>
@@ -268,38 +268,38 @@ Werte oben rechts in die Felder tippen, dann weiter mit Esc.</translation>
         <translation>Y: der Ansager spricht, Musik spielt</translation>
     </message>
     <message>
-        <source>Player Speed 150-250     default 150</source>
-        <translation>Ihr Tempo 150-250        Standard 150</translation>
+        <source>Player Speed %1-%2     default %3</source>
+        <translation>Ihr Tempo %1-%2        Standard %3</translation>
     </message>
     <message>
         <source>how fast you move towards the ball</source>
         <translation>wie schnell Sie zum Ball laufen</translation>
     </message>
     <message>
-        <source>Computer Speed 10-30     default 10</source>
-        <translation>Computertempo 10-30      Standard 10</translation>
+        <source>Computer Speed %1-%2     default %3</source>
+        <translation>Computertempo %1-%2      Standard %3</translation>
     </message>
     <message>
-        <source>how fast the computer runs: 10 slowest, 30 fastest</source>
-        <translation>wie schnell der Computer läuft: 10 langsam, 30 schnell</translation>
+        <source>how fast the computer runs: %1 slowest, %2 fastest</source>
+        <translation>wie schnell der Computer läuft: %1 langsam, %2 schnell</translation>
     </message>
     <message>
-        <source>Ball Speed 50-200        default 100</source>
-        <translation>Balltempo 50-200         Standard 100</translation>
+        <source>Ball Speed %1-%2        default %3</source>
+        <translation>Balltempo %1-%2         Standard %3</translation>
     </message>
     <message>
-        <source>how fast the ball flies: 50 slowest, 200 fastest</source>
-        <translation>wie schnell der Ball fliegt: 50 langsam, 200 schnell</translation>
+        <source>how fast the ball flies: %1 slowest, %2 fastest</source>
+        <translation>wie schnell der Ball fliegt: %1 langsam, %2 schnell</translation>
     </message>
     <message>
         <source>Move the red player with the four arrow keys. You cannot climb higher than about halfway
 up the wall, nor come too close to the front wall. Red serves first and blue must return
 the ball. The winner of each point serves the next one and the other colour returns it.
-Points go on like this until one side has 21.</source>
+Points go on like this until one side has %1.</source>
         <translation>Bewegen Sie den roten Spieler mit den vier Pfeiltasten. Sie kommen höchstens etwa bis zur halben
 Wandhöhe hinauf und nicht zu nah an die Frontwand. Rot schlägt zuerst auf, Blau muss den Ball
 zurückschlagen. Wer einen Punkt gewinnt, schlägt den nächsten auf, und die andere Farbe spielt
-zurück. So geht es weiter, bis eine Seite 21 Punkte hat.</translation>
+zurück. So geht es weiter, bis eine Seite %1 Punkte hat.</translation>
     </message>
     <message>
         <source>When the ball comes back off the wall, catch it between your waist and about half a man&apos;s
@@ -342,10 +342,10 @@ Mit Ende beenden Sie das Spiel.</translation>
     <message>
         <source>You are the red player, number 1. Catch the ball and throw it back
 at the front wall so that the computer&apos;s blue player, number 2,
-misses it, hits the screen or hits the red pad. The first to 21 points wins.</source>
+misses it, hits the screen or hits the red pad. The first to %1 points wins.</source>
         <translation>Sie spielen Rot, Nummer 1: Fangen Sie den Ball und werfen Sie ihn
 an die Frontwand zurück, sodass Blau, der Computer, Nummer 2, ihn
-verfehlt, ins Netz oder ans rote Blech trifft. Wer zuerst 21 hat, gewinnt.</translation>
+verfehlt, ins Netz oder ans rote Blech trifft. Wer zuerst %1 hat, gewinnt.</translation>
     </message>
 </context>
 <context>
@@ -371,20 +371,20 @@ verfehlt, ins Netz oder ans rote Blech trifft. Wer zuerst 21 hat, gewinnt.</tran
         <translation>Stimme und Musik (Y/N):</translation>
     </message>
     <message>
-        <source>Player Speed 150-250:</source>
-        <translation>Ihr Tempo 150-250:</translation>
+        <source>Player Speed %1-%2:</source>
+        <translation>Ihr Tempo %1-%2:</translation>
     </message>
     <message>
-        <source>Computer Speed 10-30:</source>
-        <translation>Computertempo 10-30:</translation>
+        <source>Computer Speed %1-%2:</source>
+        <translation>Computertempo %1-%2:</translation>
     </message>
     <message>
         <source>(ESC) Timeout</source>
         <translation>(ESC) Auszeit</translation>
     </message>
     <message>
-        <source>Ball Speed 50-200:</source>
-        <translation>Balltempo 50-200:</translation>
+        <source>Ball Speed %1-%2:</source>
+        <translation>Balltempo %1-%2:</translation>
     </message>
     <message>
         <source>Computer Score:</source>

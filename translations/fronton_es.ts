@@ -40,24 +40,24 @@
         <translation>Y: habla el cantor y suena la música. Se aplica al reanudar el juego.</translation>
     </message>
     <message>
-        <source>Player speed, 150 to 250</source>
-        <translation>Velocidad del jugador, de 150 a 250</translation>
+        <source>Player speed, %1 to %2</source>
+        <translation>Velocidad del jugador, de %1 a %2</translation>
     </message>
     <message>
         <source>How fast player 1 moves. Taken into play when the game resumes.</source>
         <translation>Lo rápido que se mueve el jugador 1. Se aplica al reanudar el juego.</translation>
     </message>
     <message>
-        <source>Computer speed, 10 to 30</source>
-        <translation>Velocidad de la máquina, de 10 a 30</translation>
+        <source>Computer speed, %1 to %2</source>
+        <translation>Velocidad de la máquina, de %1 a %2</translation>
     </message>
     <message>
         <source>How fast the computer&apos;s player moves. Taken into play when the game resumes.</source>
         <translation>Lo rápido que se mueve el jugador de la máquina. Se aplica al reanudar el juego.</translation>
     </message>
     <message>
-        <source>Ball speed, 50 to 200</source>
-        <translation>Velocidad de la pelota, de 50 a 200</translation>
+        <source>Ball speed, %1 to %2</source>
+        <translation>Velocidad de la pelota, de %1 a %2</translation>
     </message>
     <message>
         <source>How fast the ball flies. Taken into play when the game resumes.</source>
@@ -268,38 +268,38 @@ valores en las casillas de arriba a la derecha y pulse Esc otra vez.</translatio
         <translation>Y: habla el cantor y suena la música</translation>
     </message>
     <message>
-        <source>Player Speed 150-250     default 150</source>
-        <translation>Vel. jugador 150-250      inicial 150</translation>
+        <source>Player Speed %1-%2     default %3</source>
+        <translation>Vel. jugador %1-%2      inicial %3</translation>
     </message>
     <message>
         <source>how fast you move towards the ball</source>
         <translation>lo rápido que va usted hacia la pelota</translation>
     </message>
     <message>
-        <source>Computer Speed 10-30     default 10</source>
-        <translation>Vel. máquina 10-30        inicial 10</translation>
+        <source>Computer Speed %1-%2     default %3</source>
+        <translation>Vel. máquina %1-%2        inicial %3</translation>
     </message>
     <message>
-        <source>how fast the computer runs: 10 slowest, 30 fastest</source>
-        <translation>lo rápido que corre la máquina: 10 lenta, 30 rápida</translation>
+        <source>how fast the computer runs: %1 slowest, %2 fastest</source>
+        <translation>lo rápido que corre la máquina: %1 lenta, %2 rápida</translation>
     </message>
     <message>
-        <source>Ball Speed 50-200        default 100</source>
-        <translation>Vel. pelota 50-200        inicial 100</translation>
+        <source>Ball Speed %1-%2        default %3</source>
+        <translation>Vel. pelota %1-%2        inicial %3</translation>
     </message>
     <message>
-        <source>how fast the ball flies: 50 slowest, 200 fastest</source>
-        <translation>lo rápido que vuela la pelota: 50 lenta, 200 rápida</translation>
+        <source>how fast the ball flies: %1 slowest, %2 fastest</source>
+        <translation>lo rápido que vuela la pelota: %1 lenta, %2 rápida</translation>
     </message>
     <message>
         <source>Move the red player with the four arrow keys. You cannot climb higher than about halfway
 up the wall, nor come too close to the front wall. Red serves first and blue must return
 the ball. The winner of each point serves the next one and the other colour returns it.
-Points go on like this until one side has 21.</source>
+Points go on like this until one side has %1.</source>
         <translation>Mueva al jugador rojo con las cuatro flechas. No puede subir más allá de media pared ni
 acercarse demasiado al frontis. El rojo saca primero y el azul debe devolver la pelota.
 Quien gana un tanto saca el siguiente y el otro color lo devuelve. Se sigue así hasta
-que un lado llega a 21.</translation>
+que un lado llega a %1.</translation>
     </message>
     <message>
         <source>When the ball comes back off the wall, catch it between your waist and about half a man&apos;s
@@ -342,10 +342,10 @@ Pulse Fin para salir del juego.</translation>
     <message>
         <source>You are the red player, number 1. Catch the ball and throw it back
 at the front wall so that the computer&apos;s blue player, number 2,
-misses it, hits the screen or hits the red pad. The first to 21 points wins.</source>
+misses it, hits the screen or hits the red pad. The first to %1 points wins.</source>
         <translation>Usted es el rojo, el número 1. Recoja la pelota y lánzela contra el
 frontis para que el jugador azul de la máquina, el 2, no la alcance,
-la mande a la red o dé en la chapa roja. Gana quien llegue a 21 tantos.</translation>
+la mande a la red o dé en la chapa roja. Gana quien llegue a %1 tantos.</translation>
     </message>
 </context>
 <context>
@@ -371,20 +371,20 @@ la mande a la red o dé en la chapa roja. Gana quien llegue a 21 tantos.</transl
         <translation>Voz y música (Y/N):</translation>
     </message>
     <message>
-        <source>Player Speed 150-250:</source>
-        <translation>Vel. jugador 150-250:</translation>
+        <source>Player Speed %1-%2:</source>
+        <translation>Vel. jugador %1-%2:</translation>
     </message>
     <message>
-        <source>Computer Speed 10-30:</source>
-        <translation>Vel. máquina 10-30:</translation>
+        <source>Computer Speed %1-%2:</source>
+        <translation>Vel. máquina %1-%2:</translation>
     </message>
     <message>
         <source>(ESC) Timeout</source>
         <translation>(ESC) Pausa</translation>
     </message>
     <message>
-        <source>Ball Speed 50-200:</source>
-        <translation>Vel. pelota 50-200:</translation>
+        <source>Ball Speed %1-%2:</source>
+        <translation>Vel. pelota %1-%2:</translation>
     </message>
     <message>
         <source>Computer Score:</source>

@@ -40,24 +40,24 @@
         <translation>Y: esatariak hitz egiten du eta musika entzuten da. Jokoak jarraitzean hartzen da kontuan.</translation>
     </message>
     <message>
-        <source>Player speed, 150 to 250</source>
-        <translation>Jokalariaren abiadura, 150 eta 250 artean</translation>
+        <source>Player speed, %1 to %2</source>
+        <translation>Jokalariaren abiadura, %1 eta %2 artean</translation>
     </message>
     <message>
         <source>How fast player 1 moves. Taken into play when the game resumes.</source>
         <translation>1. jokalaria zein azkar mugitzen den. Jokoak jarraitzean hartzen da kontuan.</translation>
     </message>
     <message>
-        <source>Computer speed, 10 to 30</source>
-        <translation>Makinaren abiadura, 10 eta 30 artean</translation>
+        <source>Computer speed, %1 to %2</source>
+        <translation>Makinaren abiadura, %1 eta %2 artean</translation>
     </message>
     <message>
         <source>How fast the computer&apos;s player moves. Taken into play when the game resumes.</source>
         <translation>Makinaren jokalaria zein azkar mugitzen den. Jokoak jarraitzean hartzen da kontuan.</translation>
     </message>
     <message>
-        <source>Ball speed, 50 to 200</source>
-        <translation>Pilotaren abiadura, 50 eta 200 artean</translation>
+        <source>Ball speed, %1 to %2</source>
+        <translation>Pilotaren abiadura, %1 eta %2 artean</translation>
     </message>
     <message>
         <source>How fast the ball flies. Taken into play when the game resumes.</source>
@@ -268,38 +268,38 @@ berriak goian eskuineko laukietan eta sakatu Esc berriro.</translation>
         <translation>Y: esataria mintzo da eta musika jotzen</translation>
     </message>
     <message>
-        <source>Player Speed 150-250     default 150</source>
-        <translation>Jokalari-abiadura 150-250 hasieran 150</translation>
+        <source>Player Speed %1-%2     default %3</source>
+        <translation>Jokalari-abiadura %1-%2 hasieran %3</translation>
     </message>
     <message>
         <source>how fast you move towards the ball</source>
         <translation>zein azkar zoazen pilotarantz</translation>
     </message>
     <message>
-        <source>Computer Speed 10-30     default 10</source>
-        <translation>Makina-abiadura 10-30     hasieran 10</translation>
+        <source>Computer Speed %1-%2     default %3</source>
+        <translation>Makina-abiadura %1-%2     hasieran %3</translation>
     </message>
     <message>
-        <source>how fast the computer runs: 10 slowest, 30 fastest</source>
-        <translation>makina zein azkar dabilen: 10 motelen, 30 azkarren</translation>
+        <source>how fast the computer runs: %1 slowest, %2 fastest</source>
+        <translation>makina zein azkar dabilen: %1 motelen, %2 azkarren</translation>
     </message>
     <message>
-        <source>Ball Speed 50-200        default 100</source>
-        <translation>Pilota-abiadura 50-200    hasieran 100</translation>
+        <source>Ball Speed %1-%2        default %3</source>
+        <translation>Pilota-abiadura %1-%2    hasieran %3</translation>
     </message>
     <message>
-        <source>how fast the ball flies: 50 slowest, 200 fastest</source>
-        <translation>pilota zein azkar doan: 50 motelen, 200 azkarren</translation>
+        <source>how fast the ball flies: %1 slowest, %2 fastest</source>
+        <translation>pilota zein azkar doan: %1 motelen, %2 azkarren</translation>
     </message>
     <message>
         <source>Move the red player with the four arrow keys. You cannot climb higher than about halfway
 up the wall, nor come too close to the front wall. Red serves first and blue must return
 the ball. The winner of each point serves the next one and the other colour returns it.
-Points go on like this until one side has 21.</source>
+Points go on like this until one side has %1.</source>
         <translation>Mugitu jokalari gorria lau gezi-teklekin. Ezin zara hormaren erdia baino gorago igo, ezta
 frontoira gehiegi hurbildu ere. Gorriak ateratzen du lehenik eta urdinak pilota itzuli behar
 du. Tanto bakoitzaren irabazleak ateratzen du hurrengoa, eta beste koloreak itzultzen du.
-Horrela jarraitzen da alde batek 21 tanto izan arte.</translation>
+Horrela jarraitzen da alde batek %1 tanto izan arte.</translation>
     </message>
     <message>
         <source>When the ball comes back off the wall, catch it between your waist and about half a man&apos;s
@@ -342,10 +342,10 @@ Sakatu Fin jokotik irteteko.</translation>
     <message>
         <source>You are the red player, number 1. Catch the ball and throw it back
 at the front wall so that the computer&apos;s blue player, number 2,
-misses it, hits the screen or hits the red pad. The first to 21 points wins.</source>
+misses it, hits the screen or hits the red pad. The first to %1 points wins.</source>
         <translation>Jokalari gorria zara, 1. zenbakia. Harrapatu pilota zestarekin eta
 jaurti frontoira, makinaren jokalari urdinak (2.a) huts egin dezan
-edo sarea edo txapa gorria jo dezan. 21 tanto lehenik dituenak irabazten du.</translation>
+edo sarea edo txapa gorria jo dezan. %1 tanto lehenik dituenak irabazten du.</translation>
     </message>
 </context>
 <context>
@@ -371,20 +371,20 @@ edo sarea edo txapa gorria jo dezan. 21 tanto lehenik dituenak irabazten du.</tr
         <translation>Ahotsa eta musika (Y/N):</translation>
     </message>
     <message>
-        <source>Player Speed 150-250:</source>
-        <translation>Jokalaria 150-250:</translation>
+        <source>Player Speed %1-%2:</source>
+        <translation>Jokalaria %1-%2:</translation>
     </message>
     <message>
-        <source>Computer Speed 10-30:</source>
-        <translation>Makina 10-30:</translation>
+        <source>Computer Speed %1-%2:</source>
+        <translation>Makina %1-%2:</translation>
     </message>
     <message>
         <source>(ESC) Timeout</source>
         <translation>(ESC) Atsedena</translation>
     </message>
     <message>
-        <source>Ball Speed 50-200:</source>
-        <translation>Pilota 50-200:</translation>
+        <source>Ball Speed %1-%2:</source>
+        <translation>Pilota %1-%2:</translation>
     </message>
     <message>
         <source>Computer Score:</source>

@@ -40,24 +40,24 @@
         <translation>Y&#x202f;: le speaker parle et la musique joue. Prise en compte à la reprise du jeu.</translation>
     </message>
     <message>
-        <source>Player speed, 150 to 250</source>
-        <translation>Vitesse du joueur, de 150 à 250</translation>
+        <source>Player speed, %1 to %2</source>
+        <translation>Vitesse du joueur, de %1 à %2</translation>
     </message>
     <message>
         <source>How fast player 1 moves. Taken into play when the game resumes.</source>
         <translation>La vitesse du joueur 1. Prise en compte à la reprise du jeu.</translation>
     </message>
     <message>
-        <source>Computer speed, 10 to 30</source>
-        <translation>Vitesse de l&apos;ordinateur, de 10 à 30</translation>
+        <source>Computer speed, %1 to %2</source>
+        <translation>Vitesse de l&apos;ordinateur, de %1 à %2</translation>
     </message>
     <message>
         <source>How fast the computer&apos;s player moves. Taken into play when the game resumes.</source>
         <translation>La vitesse du joueur de l&apos;ordinateur. Prise en compte à la reprise du jeu.</translation>
     </message>
     <message>
-        <source>Ball speed, 50 to 200</source>
-        <translation>Vitesse de la pelote, de 50 à 200</translation>
+        <source>Ball speed, %1 to %2</source>
+        <translation>Vitesse de la pelote, de %1 à %2</translation>
     </message>
     <message>
         <source>How fast the ball flies. Taken into play when the game resumes.</source>
@@ -268,38 +268,38 @@ tapez les valeurs dans les cases en haut à droite, puis sur Échap.</translatio
         <translation>Y : le speaker parle et la musique joue</translation>
     </message>
     <message>
-        <source>Player Speed 150-250     default 150</source>
-        <translation>Vit. joueur 150-250      défaut : 150</translation>
+        <source>Player Speed %1-%2     default %3</source>
+        <translation>Vit. joueur %1-%2      défaut : %3</translation>
     </message>
     <message>
         <source>how fast you move towards the ball</source>
         <translation>votre vitesse vers la pelote</translation>
     </message>
     <message>
-        <source>Computer Speed 10-30     default 10</source>
-        <translation>Vit. ordi 10-30          défaut : 10</translation>
+        <source>Computer Speed %1-%2     default %3</source>
+        <translation>Vit. ordi %1-%2          défaut : %3</translation>
     </message>
     <message>
-        <source>how fast the computer runs: 10 slowest, 30 fastest</source>
-        <translation>vitesse de l&apos;ordinateur : 10 lent, 30 rapide</translation>
+        <source>how fast the computer runs: %1 slowest, %2 fastest</source>
+        <translation>vitesse de l&apos;ordinateur : %1 lent, %2 rapide</translation>
     </message>
     <message>
-        <source>Ball Speed 50-200        default 100</source>
-        <translation>Vit. pelote 50-200       défaut : 100</translation>
+        <source>Ball Speed %1-%2        default %3</source>
+        <translation>Vit. pelote %1-%2       défaut : %3</translation>
     </message>
     <message>
-        <source>how fast the ball flies: 50 slowest, 200 fastest</source>
-        <translation>vitesse de la pelote : 50 lente, 200 rapide</translation>
+        <source>how fast the ball flies: %1 slowest, %2 fastest</source>
+        <translation>vitesse de la pelote : %1 lente, %2 rapide</translation>
     </message>
     <message>
         <source>Move the red player with the four arrow keys. You cannot climb higher than about halfway
 up the wall, nor come too close to the front wall. Red serves first and blue must return
 the ball. The winner of each point serves the next one and the other colour returns it.
-Points go on like this until one side has 21.</source>
+Points go on like this until one side has %1.</source>
         <translation>Déplacez le joueur rouge avec les quatre flèches. Vous ne pouvez pas monter plus haut que
 la moitié du mur, ni trop vous approcher du fronton. Le rouge sert en premier et le bleu
 renvoie la pelote. Le gagnant de chaque point sert le suivant et l&apos;autre couleur renvoie.
-On continue ainsi jusqu&apos;à ce qu&apos;un camp ait 21 points.</translation>
+On continue ainsi jusqu&apos;à ce qu&apos;un camp ait %1 points.</translation>
     </message>
     <message>
         <source>When the ball comes back off the wall, catch it between your waist and about half a man&apos;s
@@ -342,10 +342,10 @@ Fin pour quitter le jeu.</translation>
     <message>
         <source>You are the red player, number 1. Catch the ball and throw it back
 at the front wall so that the computer&apos;s blue player, number 2,
-misses it, hits the screen or hits the red pad. The first to 21 points wins.</source>
+misses it, hits the screen or hits the red pad. The first to %1 points wins.</source>
         <translation>Vous êtes le rouge, numéro 1 : attrapez la pelote et relancez-la
 contre le fronton pour que le bleu de l&apos;ordinateur, le 2, la manque,
-l&apos;envoie dans le filet ou touche la bande rouge. Le premier à 21 points gagne.</translation>
+l&apos;envoie dans le filet ou touche la bande rouge. Le premier à %1 points gagne.</translation>
     </message>
 </context>
 <context>
@@ -371,20 +371,20 @@ l&apos;envoie dans le filet ou touche la bande rouge. Le premier à 21 points ga
         <translation>Voix et musique (Y/N)&#x202f;:</translation>
     </message>
     <message>
-        <source>Player Speed 150-250:</source>
-        <translation>Vit. joueur 150-250&#x202f;:</translation>
+        <source>Player Speed %1-%2:</source>
+        <translation>Vit. joueur %1-%2&#x202f;:</translation>
     </message>
     <message>
-        <source>Computer Speed 10-30:</source>
-        <translation>Vit. ordi 10-30&#x202f;:</translation>
+        <source>Computer Speed %1-%2:</source>
+        <translation>Vit. ordi %1-%2&#x202f;:</translation>
     </message>
     <message>
         <source>(ESC) Timeout</source>
         <translation>(Échap) Pause</translation>
     </message>
     <message>
-        <source>Ball Speed 50-200:</source>
-        <translation>Vit. pelote 50-200&#x202f;:</translation>
+        <source>Ball Speed %1-%2:</source>
+        <translation>Vit. pelote %1-%2&#x202f;:</translation>
     </message>
     <message>
         <source>Computer Score:</source>

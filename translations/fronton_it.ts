@@ -40,24 +40,24 @@
         <translation>Y: lo speaker parla e suona la musica. Vale quando il gioco riprende.</translation>
     </message>
     <message>
-        <source>Player speed, 150 to 250</source>
-        <translation>Velocità del giocatore, da 150 a 250</translation>
+        <source>Player speed, %1 to %2</source>
+        <translation>Velocità del giocatore, da %1 a %2</translation>
     </message>
     <message>
         <source>How fast player 1 moves. Taken into play when the game resumes.</source>
         <translation>Quanto veloce si muove il giocatore 1. Vale quando il gioco riprende.</translation>
     </message>
     <message>
-        <source>Computer speed, 10 to 30</source>
-        <translation>Velocità del computer, da 10 a 30</translation>
+        <source>Computer speed, %1 to %2</source>
+        <translation>Velocità del computer, da %1 a %2</translation>
     </message>
     <message>
         <source>How fast the computer&apos;s player moves. Taken into play when the game resumes.</source>
         <translation>Quanto veloce si muove il giocatore del computer. Vale quando il gioco riprende.</translation>
     </message>
     <message>
-        <source>Ball speed, 50 to 200</source>
-        <translation>Velocità della palla, da 50 a 200</translation>
+        <source>Ball speed, %1 to %2</source>
+        <translation>Velocità della palla, da %1 a %2</translation>
     </message>
     <message>
         <source>How fast the ball flies. Taken into play when the game resumes.</source>
@@ -268,38 +268,38 @@ valori nelle caselle in alto a destra, poi premi di nuovo Esc.</translation>
         <translation>Y: parla lo speaker e suona la musica</translation>
     </message>
     <message>
-        <source>Player Speed 150-250     default 150</source>
-        <translation>Vel. giocatore 150-250   iniziale 150</translation>
+        <source>Player Speed %1-%2     default %3</source>
+        <translation>Vel. giocatore %1-%2   iniziale %3</translation>
     </message>
     <message>
         <source>how fast you move towards the ball</source>
         <translation>quanto veloce vai verso la palla</translation>
     </message>
     <message>
-        <source>Computer Speed 10-30     default 10</source>
-        <translation>Vel. computer 10-30      iniziale 10</translation>
+        <source>Computer Speed %1-%2     default %3</source>
+        <translation>Vel. computer %1-%2      iniziale %3</translation>
     </message>
     <message>
-        <source>how fast the computer runs: 10 slowest, 30 fastest</source>
-        <translation>quanto corre il computer: 10 piano, 30 veloce</translation>
+        <source>how fast the computer runs: %1 slowest, %2 fastest</source>
+        <translation>quanto corre il computer: %1 piano, %2 veloce</translation>
     </message>
     <message>
-        <source>Ball Speed 50-200        default 100</source>
-        <translation>Vel. palla 50-200        iniziale 100</translation>
+        <source>Ball Speed %1-%2        default %3</source>
+        <translation>Vel. palla %1-%2        iniziale %3</translation>
     </message>
     <message>
-        <source>how fast the ball flies: 50 slowest, 200 fastest</source>
-        <translation>quanto vola la palla: 50 piano, 200 veloce</translation>
+        <source>how fast the ball flies: %1 slowest, %2 fastest</source>
+        <translation>quanto vola la palla: %1 piano, %2 veloce</translation>
     </message>
     <message>
         <source>Move the red player with the four arrow keys. You cannot climb higher than about halfway
 up the wall, nor come too close to the front wall. Red serves first and blue must return
 the ball. The winner of each point serves the next one and the other colour returns it.
-Points go on like this until one side has 21.</source>
+Points go on like this until one side has %1.</source>
         <translation>Muovi il giocatore rosso con i quattro tasti freccia. Non puoi salire oltre circa metà parete,
 né avvicinarti troppo al frontone. Il rosso batte per primo e il blu deve rimandare la palla.
 Chi vince un punto batte il successivo e l&apos;altro colore la rimanda.
-Si continua così finché una delle due parti arriva a 21.</translation>
+Si continua così finché una delle due parti arriva a %1.</translation>
     </message>
     <message>
         <source>When the ball comes back off the wall, catch it between your waist and about half a man&apos;s
@@ -342,10 +342,10 @@ Premi Fine per uscire dal gioco.</translation>
     <message>
         <source>You are the red player, number 1. Catch the ball and throw it back
 at the front wall so that the computer&apos;s blue player, number 2,
-misses it, hits the screen or hits the red pad. The first to 21 points wins.</source>
+misses it, hits the screen or hits the red pad. The first to %1 points wins.</source>
         <translation>Sei il giocatore rosso, numero 1. Prendi la palla e rilanciala
 contro il frontone in modo che il giocatore blu del computer, il 2,
-la manchi, colpisca la rete o la banda rossa. Vince chi arriva prima a 21 punti.</translation>
+la manchi, colpisca la rete o la banda rossa. Vince chi arriva prima a %1 punti.</translation>
     </message>
 </context>
 <context>
@@ -371,20 +371,20 @@ la manchi, colpisca la rete o la banda rossa. Vince chi arriva prima a 21 punti.
         <translation>Voce e musica (Y/N):</translation>
     </message>
     <message>
-        <source>Player Speed 150-250:</source>
-        <translation>Vel. giocatore 150-250:</translation>
+        <source>Player Speed %1-%2:</source>
+        <translation>Vel. giocatore %1-%2:</translation>
     </message>
     <message>
-        <source>Computer Speed 10-30:</source>
-        <translation>Vel. computer 10-30:</translation>
+        <source>Computer Speed %1-%2:</source>
+        <translation>Vel. computer %1-%2:</translation>
     </message>
     <message>
         <source>(ESC) Timeout</source>
         <translation>(ESC) Pausa</translation>
     </message>
     <message>
-        <source>Ball Speed 50-200:</source>
-        <translation>Vel. palla 50-200:</translation>
+        <source>Ball Speed %1-%2:</source>
+        <translation>Vel. palla %1-%2:</translation>
     </message>
     <message>
         <source>Computer Score:</source>

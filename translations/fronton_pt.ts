@@ -40,24 +40,24 @@
         <translation>Y: o locutor fala e a música toca. Aplicado quando o jogo é retomado.</translation>
     </message>
     <message>
-        <source>Player speed, 150 to 250</source>
-        <translation>Velocidade do jogador, de 150 a 250</translation>
+        <source>Player speed, %1 to %2</source>
+        <translation>Velocidade do jogador, de %1 a %2</translation>
     </message>
     <message>
         <source>How fast player 1 moves. Taken into play when the game resumes.</source>
         <translation>A rapidez com que o jogador 1 se move. Aplicado quando o jogo é retomado.</translation>
     </message>
     <message>
-        <source>Computer speed, 10 to 30</source>
-        <translation>Velocidade do computador, de 10 a 30</translation>
+        <source>Computer speed, %1 to %2</source>
+        <translation>Velocidade do computador, de %1 a %2</translation>
     </message>
     <message>
         <source>How fast the computer&apos;s player moves. Taken into play when the game resumes.</source>
         <translation>A rapidez com que o jogador do computador se move. Aplicado quando o jogo é retomado.</translation>
     </message>
     <message>
-        <source>Ball speed, 50 to 200</source>
-        <translation>Velocidade da bola, de 50 a 200</translation>
+        <source>Ball speed, %1 to %2</source>
+        <translation>Velocidade da bola, de %1 a %2</translation>
     </message>
     <message>
         <source>How fast the ball flies. Taken into play when the game resumes.</source>
@@ -268,38 +268,38 @@ nas caixas do canto superior direito e pressione Esc outra vez.</translation>
         <translation>Y: o locutor fala e a música toca</translation>
     </message>
     <message>
-        <source>Player Speed 150-250     default 150</source>
-        <translation>Vel. jogador 150-250     inicial 150</translation>
+        <source>Player Speed %1-%2     default %3</source>
+        <translation>Vel. jogador %1-%2     inicial %3</translation>
     </message>
     <message>
         <source>how fast you move towards the ball</source>
         <translation>a rapidez com que corre para a bola</translation>
     </message>
     <message>
-        <source>Computer Speed 10-30     default 10</source>
-        <translation>Vel. computador 10-30    inicial 10</translation>
+        <source>Computer Speed %1-%2     default %3</source>
+        <translation>Vel. computador %1-%2    inicial %3</translation>
     </message>
     <message>
-        <source>how fast the computer runs: 10 slowest, 30 fastest</source>
-        <translation>a rapidez do computador: 10 lento, 30 rápido</translation>
+        <source>how fast the computer runs: %1 slowest, %2 fastest</source>
+        <translation>a rapidez do computador: %1 lento, %2 rápido</translation>
     </message>
     <message>
-        <source>Ball Speed 50-200        default 100</source>
-        <translation>Vel. bola 50-200         inicial 100</translation>
+        <source>Ball Speed %1-%2        default %3</source>
+        <translation>Vel. bola %1-%2         inicial %3</translation>
     </message>
     <message>
-        <source>how fast the ball flies: 50 slowest, 200 fastest</source>
-        <translation>a rapidez da bola: 50 lenta, 200 rápida</translation>
+        <source>how fast the ball flies: %1 slowest, %2 fastest</source>
+        <translation>a rapidez da bola: %1 lenta, %2 rápida</translation>
     </message>
     <message>
         <source>Move the red player with the four arrow keys. You cannot climb higher than about halfway
 up the wall, nor come too close to the front wall. Red serves first and blue must return
 the ball. The winner of each point serves the next one and the other colour returns it.
-Points go on like this until one side has 21.</source>
+Points go on like this until one side has %1.</source>
         <translation>Mova o jogador vermelho com as quatro setas. Não pode subir além de cerca de metade da parede,
 nem chegar perto demais do frontão. O vermelho saca primeiro e o azul tem de devolver a bola.
 Quem ganha um ponto saca o seguinte e a outra cor devolve-o.
-Continua assim até um dos lados ter 21 pontos.</translation>
+Continua assim até um dos lados ter %1 pontos.</translation>
     </message>
     <message>
         <source>When the ball comes back off the wall, catch it between your waist and about half a man&apos;s
@@ -342,10 +342,10 @@ Pressione End para sair do jogo.</translation>
     <message>
         <source>You are the red player, number 1. Catch the ball and throw it back
 at the front wall so that the computer&apos;s blue player, number 2,
-misses it, hits the screen or hits the red pad. The first to 21 points wins.</source>
+misses it, hits the screen or hits the red pad. The first to %1 points wins.</source>
         <translation>É o jogador vermelho, número 1. Apanhe a bola e devolva-a contra o
 frontão para que o jogador azul do computador, o número 2, a falhe,
-bata na rede ou na chapa vermelha. Ganha quem chegar primeiro aos 21 pontos.</translation>
+bata na rede ou na chapa vermelha. Ganha quem chegar primeiro aos %1 pontos.</translation>
     </message>
 </context>
 <context>
@@ -371,20 +371,20 @@ bata na rede ou na chapa vermelha. Ganha quem chegar primeiro aos 21 pontos.</tr
         <translation>Voz e música (Y/N):</translation>
     </message>
     <message>
-        <source>Player Speed 150-250:</source>
-        <translation>Vel. jogador 150-250:</translation>
+        <source>Player Speed %1-%2:</source>
+        <translation>Vel. jogador %1-%2:</translation>
     </message>
     <message>
-        <source>Computer Speed 10-30:</source>
-        <translation>Vel. computador 10-30:</translation>
+        <source>Computer Speed %1-%2:</source>
+        <translation>Vel. computador %1-%2:</translation>
     </message>
     <message>
         <source>(ESC) Timeout</source>
         <translation>(ESC) Pausa</translation>
     </message>
     <message>
-        <source>Ball Speed 50-200:</source>
-        <translation>Vel. bola 50-200:</translation>
+        <source>Ball Speed %1-%2:</source>
+        <translation>Vel. bola %1-%2:</translation>
     </message>
     <message>
         <source>Computer Score:</source>

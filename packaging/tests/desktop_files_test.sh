@@ -4,9 +4,11 @@
 # The metainfo passes both AppStream validators and names this release, the
 # desktop entry, metainfo and icon agree on the game's id, and the man page
 # formats without a warning.
-#   desktop_files_test.sh PACKAGING-DIR APP-ID VERSION
+#   desktop_files_test.sh PACKAGING-DIR APP-ID VERSION LANGUAGE...
+# LANGUAGE: each language the game has a translation of (the build lists them).
 set -euo pipefail
 dir=$1 id=$2 version=$3
+shift 3
 metainfo=$dir/$id.metainfo.xml
 
 failures=0
@@ -28,7 +30,7 @@ grep -qx "Icon=$id" "$dir/$id.desktop" || fail "desktop entry's icon is not $id"
 
 # Players of every language the game speaks read its name, summary and
 # description in their language.
-for language in de es eu fr it pt; do
+for language in "$@"; do
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$dir/$id.desktop" || fail "desktop entry has no $key in $language"
     done

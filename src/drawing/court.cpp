@@ -25,9 +25,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "rules/layout.h"
+
 namespace {
 
-constexpr int width = 1000, height = 667;
+constexpr int width = layout::courtWidth, height = layout::courtHeight;
 
 namespace row {
 constexpr int hallBottom = 322;

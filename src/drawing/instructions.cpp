@@ -14,16 +14,18 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
+
+#include "rules/court.h"
+#include "rules/layout.h"
+#include "rules/settings_fields.h"
+#include "rules/winning_points.h"
 
 namespace {
 
-constexpr int width = 775, height = 597;
-constexpr int cellWidth = 8, cellHeight = 16;
-constexpr int firstLineTop = 4, lineStart = 6;
-constexpr int columns = (width - lineStart) / cellWidth;  // 96
-constexpr int baseline = 12;                              // from a cell's top, leaving room for descenders
-constexpr int meaningColumn = 39;
-constexpr int barColumn = 46, rightColumn = 56;
+using namespace layout::rulesPage;
+constexpr int width = picture.width, height = picture.height;
+constexpr int baseline = 12;  // from a cell's top, leaving room for descenders
 constexpr int titleLines = 2;
 const QColor ink(255, 255, 85);
 
@@ -48,21 +50,40 @@ QString rules(const char* english) { return QCoreApplication::translate("Rules",
 
 // A paragraph, broken into lines by its translator into as many lines as the
 // English one, so that the page keeps its layout in every language.
-QStringList paragraph(const char* english) {
-    const QStringList text = rules(english).split(u'\n');
+QStringList paragraph(const char* english, const QString& shown) {
+    const QStringList text = shown.split(u'\n');
     if (text.size() != QString::fromUtf8(english).count(u'\n') + 1)
         throw std::length_error("translated into another number of lines: " + std::string(english));
     return text;
+}
+QStringList paragraph(const char* english) { return paragraph(english, rules(english)); }
+
+// A paragraph that tells the points a match is played to, at %1.
+QStringList winningParagraph(const char* english) {
+    return paragraph(english, rules(english).arg(winningPoints));
+}
+
+QString number(double value) { return QString::number(value); }
+
+// A speed's name with its bounds at %1 and %2 and its default at %3.
+QString speedName(const char* english, SpeedBounds bounds, std::string_view byDefault) {
+    return rules(english).arg(number(bounds.low), number(bounds.high),
+                              QString::fromUtf8(byDefault.data(), static_cast<qsizetype>(byDefault.size())));
+}
+
+// What a speed means, from its slowest at %1 to its fastest at %2.
+QString speedMeaning(const char* english, SpeedBounds bounds) {
+    return rules(english).arg(number(bounds.low), number(bounds.high));
 }
 
 QStringList lines() {
     QStringList page{QStringLiteral("F R O N T Ó N"),
                      rules(QT_TRANSLATE_NOOP("Rules", "Made by the Frontón team")), ""};
-    page += paragraph(
+    page += winningParagraph(
         QT_TRANSLATE_NOOP("Rules",
                           "You are the red player, number 1. Catch the ball and throw it back\n"
                           "at the front wall so that the computer's blue player, number 2,\n"
-                          "misses it, hits the screen or hits the red pad. The first to 21 points wins."));
+                          "misses it, hits the screen or hits the red pad. The first to %1 points wins."));
     page += "";
     page +=
         paragraph(QT_TRANSLATE_NOOP("Rules",
@@ -72,21 +93,28 @@ QStringList lines() {
     page += setting(rules(QT_TRANSLATE_NOOP("Rules", "Talking and Music Y/N    default Y")),
                     rules(QT_TRANSLATE_NOOP("Rules", "Y: the announcer talks and music plays")));
     page += "";
-    page += setting(rules(QT_TRANSLATE_NOOP("Rules", "Player Speed 150-250     default 150")),
+    page += setting(speedName(QT_TRANSLATE_NOOP("Rules", "Player Speed %1-%2     default %3"), speeds::player,
+                              defaultSetting::playerSpeed),
                     rules(QT_TRANSLATE_NOOP("Rules", "how fast you move towards the ball")));
     page += "";
-    page += setting(rules(QT_TRANSLATE_NOOP("Rules", "Computer Speed 10-30     default 10")),
-                    rules(QT_TRANSLATE_NOOP("Rules", "how fast the computer runs: 10 slowest, 30 fastest")));
+    page +=
+        setting(speedName(QT_TRANSLATE_NOOP("Rules", "Computer Speed %1-%2     default %3"), speeds::computer,
+                          defaultSetting::computerSpeed),
+                speedMeaning(QT_TRANSLATE_NOOP("Rules", "how fast the computer runs: %1 slowest, %2 fastest"),
+                             speeds::computer));
     page += "";
-    page += setting(rules(QT_TRANSLATE_NOOP("Rules", "Ball Speed 50-200        default 100")),
-                    rules(QT_TRANSLATE_NOOP("Rules", "how fast the ball flies: 50 slowest, 200 fastest")));
+    page +=
+        setting(speedName(QT_TRANSLATE_NOOP("Rules", "Ball Speed %1-%2        default %3"), speeds::ball,
+                          defaultSetting::ballSpeed),
+                speedMeaning(QT_TRANSLATE_NOOP("Rules", "how fast the ball flies: %1 slowest, %2 fastest"),
+                             speeds::ball));
     page += "";
-    page += paragraph(QT_TRANSLATE_NOOP(
+    page += winningParagraph(QT_TRANSLATE_NOOP(
         "Rules",
         "Move the red player with the four arrow keys. You cannot climb higher than about halfway\n"
         "up the wall, nor come too close to the front wall. Red serves first and blue must return\n"
         "the ball. The winner of each point serves the next one and the other colour returns it.\n"
-        "Points go on like this until one side has 21."));
+        "Points go on like this until one side has %1."));
     page += "";
     page += paragraph(QT_TRANSLATE_NOOP(
         "Rules",
@@ -121,8 +149,8 @@ QStringList lines() {
 // page: no word may lie under them. The lines beside the button, and the two
 // of the settings paragraph, end where it begins.
 int room(int line) {
-    if (line == 3 || line == 4 || line == 7 || line == 8) return 68;
-    if (line >= 5 && line <= 10) return 81;
+    if (line == 3 || line == 4 || line == 7 || line == 8) return besideButtonColumn;
+    if (line >= 5 && line <= 10) return besideBoxesColumn;
     return columns;
 }
 

@@ -6,9 +6,7 @@
 #include <string>
 
 #include "game/side.h"
-
-// A match ends when one side reaches this many points.
-inline constexpr int winningPoints = 21;
+#include "rules/winning_points.h"
 
 // Everything the game knows about the match. Positions and steps are logical
 // units; every value starts at 0, false or the empty text.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "rules/controls.h"
+#include "rules/court.h"
 #include "rules/settings_fields.h"
 
 // The main window as data: every control's kind, place, text, font, look and
@@ -67,6 +68,9 @@ struct ControlLayout {
     bool multiLine = false;
     int tabIndex = -1;  // -1: takes no focus
     bool visibleAtStart = true;
+    // A speed box's bounds, and its label's: the label's text and what a
+    // screen reader says of both show them at %1 and %2.
+    std::optional<SpeedBounds> speedBounds = std::nullopt;
 };
 
 inline constexpr Rgb white{255, 255, 255};
@@ -123,21 +127,24 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .place = {12960, 2640, 375, 285},
      .text = defaultSetting::playerSpeed,
      .align = Align::centre,
-     .tabIndex = 14},
+     .tabIndex = 14,
+     .speedBounds = speeds::player},
     {.control = Control::computerSpeedBox,
      .name = "computerSpeedBox",
      .kind = Kind::textBox,
      .place = {12960, 3000, 375, 285},
      .text = defaultSetting::computerSpeed,
      .align = Align::centre,
-     .tabIndex = 12},
+     .tabIndex = 12,
+     .speedBounds = speeds::computer},
     {.control = Control::ballSpeedBox,
      .name = "ballSpeedBox",
      .kind = Kind::textBox,
      .place = {12960, 3360, 375, 285},
      .text = defaultSetting::ballSpeed,
      .align = Align::centre,
-     .tabIndex = 8},
+     .tabIndex = 8,
+     .speedBounds = speeds::ball},
     {.control = Control::computerCatchPose,
      .name = "computerCatchPose",
      .kind = Kind::pictureBox,
@@ -211,16 +218,18 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .name = "playerSpeedLabel",
      .kind = Kind::label,
      .place = {10790, 2670, 2055, 255},
-     .text = translatable("Window", "Player Speed 150-250:"),
+     .text = translatable("Window", "Player Speed %1-%2:"),
      .font = {9.75, false},
-     .textColour = white},
+     .textColour = white,
+     .speedBounds = speeds::player},
     {.control = Control::computerSpeedLabel,
      .name = "computerSpeedLabel",
      .kind = Kind::label,
      .place = {10700, 3000, 2175, 255},
-     .text = translatable("Window", "Computer Speed 10-30:"),
+     .text = translatable("Window", "Computer Speed %1-%2:"),
      .font = {9.75, false},
-     .textColour = white},
+     .textColour = white,
+     .speedBounds = speeds::computer},
     {.control = Control::timeoutLabel,
      .name = "timeoutLabel",
      .kind = Kind::label,
@@ -234,9 +243,10 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .name = "ballSpeedLabel",
      .kind = Kind::label,
      .place = {11120, 3360, 1695, 375},
-     .text = translatable("Window", "Ball Speed 50-200:"),
+     .text = translatable("Window", "Ball Speed %1-%2:"),
      .font = {9.75, false},
-     .textColour = white},
+     .textColour = white,
+     .speedBounds = speeds::ball},
     {.control = Control::computerScoreLabel,
      .name = "computerScoreLabel",
      .kind = Kind::label,
@@ -301,9 +311,26 @@ inline constexpr int ballInset = 3;
 
 inline constexpr std::string_view title = "Version 1.1 - Updated 02/05/12";
 inline constexpr int clientWidth = 1001, clientHeight = 668;
+// The court picture, from the window's top left corner; the window is a pixel
+// wider and higher.
+inline constexpr int courtWidth = clientWidth - 1, courtHeight = clientHeight - 1;
 inline constexpr Rgb courtFallback{0, 90, 60};
 inline constexpr Rgb windowBackground = black;
 // The window icon is drawn at these sizes: the title bar's at every display scale.
 inline constexpr std::array windowIconSizes{16, 20, 24, 32, 48, 64};
+
+// The rules picture's page: one character to every cell of a fixed grid, lines
+// from the top, columns from the left margin.
+namespace rulesPage {
+inline constexpr Pixels picture = toPixels(entry(Control::rulesPicture).place);
+inline constexpr int cellWidth = 8, cellHeight = 16;
+inline constexpr int firstLineTop = 4, lineStart = 6;
+inline constexpr int columns = (picture.width - lineStart) / cellWidth;
+inline constexpr int meaningColumn = 39;                // a setting's meaning, after its name and default
+inline constexpr int barColumn = 46, rightColumn = 56;  // the two columns at the foot of the page
+// The lines beside the Instructions button, and beside the talking and speed
+// boxes, end before these columns: no word may lie under them.
+inline constexpr int besideButtonColumn = 68, besideBoxesColumn = 81;
+}  // namespace rulesPage
 
 }  // namespace layout

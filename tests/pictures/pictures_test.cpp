@@ -30,6 +30,7 @@
 
 #include "drawing/pictures.h"
 #include "game_language.h"
+#include "rules/layout.h"
 
 namespace {
 
@@ -72,11 +73,12 @@ struct Drawn {
 
 void PrintTo(const Drawn& d, std::ostream* out) { *out << d.name; }
 
-const Drawn courtPicture{"Court", drawCourt, 1000, 667};
+const Drawn courtPicture{"Court", drawCourt, layout::courtWidth, layout::courtHeight};
 const Drawn playerSprite{"PlayerSprite", drawPlayerSprite, 30, 46};
 const Drawn computerSprite{"ComputerSprite", drawComputerSprite, 30, 46};
 const Drawn catchPose{"CatchPose", drawCatchPose, 35, 56};
-const Drawn rulesPicture{"RulesPicture", drawRulesPicture, 775, 597};
+const Drawn rulesPicture{"RulesPicture", drawRulesPicture, layout::rulesPage::picture.width,
+                         layout::rulesPage::picture.height};
 
 class DrawnPicture : public testing::TestWithParam<std::tuple<Drawn, double>> {};
 
@@ -232,7 +234,7 @@ TEST_P(CourtLettering, SaysWhatTheGameIsUnderItsName) {
     EXPECT_GT(changed, 500) << "the subtitle is still English";
 }
 
-INSTANTIATE_TEST_SUITE_P(Court, CourtLettering, testing::Values("de", "es", "eu", "fr", "it", "pt"),
+INSTANTIATE_TEST_SUITE_P(Court, CourtLettering, testing::ValuesIn(translatedLanguages()),
                          [](const auto& language) { return language.param; });
 
 // --- The sprites ------------------------------------------------------------
@@ -291,7 +293,11 @@ INSTANTIATE_TEST_SUITE_P(Sprites, CatchPose, everyRatio);
 // --- The rules picture ------------------------------------------------------
 
 constexpr QRgb yellow = qRgb(255, 255, 85);
-constexpr int firstLineTop = 4, lineHeight = 16, lineStart = 6, cellWidth = 8;
+using layout::rulesPage::barColumn, layout::rulesPage::besideButtonColumn, layout::rulesPage::cellWidth,
+    layout::rulesPage::firstLineTop, layout::rulesPage::lineStart, layout::rulesPage::meaningColumn,
+    layout::rulesPage::rightColumn;
+constexpr int lineHeight = layout::rulesPage::cellHeight;
+constexpr int pageWidth = layout::rulesPage::picture.width, pageHeight = layout::rulesPage::picture.height;
 
 // Every language's page, at every ratio.
 class RulesPicture : public testing::TestWithParam<std::tuple<std::string, double>> {
@@ -316,7 +322,7 @@ QRect cell(int line, int column) {
     return QRect(lineStart + column * cellWidth, firstLineTop + line * lineHeight, cellWidth, lineHeight);
 }
 
-QRect wholeLine(int line) { return QRect(0, firstLineTop + line * lineHeight, 775, lineHeight); }
+QRect wholeLine(int line) { return QRect(0, firstLineTop + line * lineHeight, pageWidth, lineHeight); }
 
 TEST_P(RulesPicture, IsLightYellowOnBlack) {
     ASSERT_FALSE(page.isNull());
@@ -333,9 +339,9 @@ TEST_P(RulesPicture, IsLightYellowOnBlack) {
 
 TEST_P(RulesPicture, KeepsItsTextInThirtySevenLinesWithinItsMargins) {
     ASSERT_FALSE(page.isNull());
-    EXPECT_FALSE(inked(QRect(0, 0, 775, firstLineTop))) << "ink above the first line";
-    EXPECT_FALSE(inked(QRect(0, firstLineTop + 37 * lineHeight, 775, 1))) << "ink below the last line";
-    EXPECT_FALSE(inked(QRect(0, 0, lineStart, 597))) << "ink left of the text";
+    EXPECT_FALSE(inked(QRect(0, 0, pageWidth, firstLineTop))) << "ink above the first line";
+    EXPECT_FALSE(inked(QRect(0, firstLineTop + 37 * lineHeight, pageWidth, 1))) << "ink below the last line";
+    EXPECT_FALSE(inked(QRect(0, 0, lineStart, pageHeight))) << "ink left of the text";
     for (int line : {0, 1, 3, 10, 18, 23, 28, 32, 36})
         EXPECT_TRUE(inked(wholeLine(line))) << "line " << line << " is empty";
     for (int line : {2, 6, 9, 11, 13, 15, 17, 22, 27, 31, 35})
@@ -361,18 +367,19 @@ TEST_P(RulesPicture, StartsEachSettingsMeaningAtCharacterColumn39) {
     ASSERT_FALSE(page.isNull());
     for (int line : {10, 12, 14, 16}) {
         EXPECT_TRUE(inked(cell(line, 0))) << "line " << line;
-        EXPECT_FALSE(inked(cell(line, 38))) << "line " << line;
-        EXPECT_TRUE(inked(cell(line, 39))) << "line " << line;
+        EXPECT_FALSE(inked(cell(line, meaningColumn - 1))) << "line " << line;
+        EXPECT_TRUE(inked(cell(line, meaningColumn))) << "line " << line;
     }
 }
 
 TEST_P(RulesPicture, DividesTheClosingLinesByABarAtCharacterColumn46) {
     ASSERT_FALSE(page.isNull());
     for (int line : {32, 33, 34}) {
-        EXPECT_TRUE(inked(cell(line, 46))) << "line " << line;
-        for (int column : {45, 47, 48, 49, 50, 51, 52, 53, 54})
+        EXPECT_TRUE(inked(cell(line, barColumn))) << "line " << line;
+        EXPECT_FALSE(inked(cell(line, barColumn - 1))) << "line " << line;
+        for (int column = barColumn + 1; column < rightColumn - 1; ++column)
             EXPECT_FALSE(inked(cell(line, column))) << "line " << line << ", column " << column;
-        EXPECT_TRUE(inked(cell(line, 56))) << "line " << line;
+        EXPECT_TRUE(inked(cell(line, rightColumn))) << "line " << line;
     }
 }
 
@@ -382,17 +389,14 @@ TEST_P(RulesPicture, EndsTheLinesUnderTheControlsByCharacterColumn67) {
     ASSERT_FALSE(page.isNull());
     for (int line : {3, 4, 7, 8}) {
         EXPECT_TRUE(inked(cell(line, 0))) << "line " << line << " is empty";
-        const QRect hidden(cell(line, 68).topLeft(), QPoint(774, cell(line, 68).bottom()));
+        const QRect beside = cell(line, besideButtonColumn);
+        const QRect hidden(beside.topLeft(), QPoint(pageWidth - 1, beside.bottom()));
         EXPECT_FALSE(inked(hidden)) << "line " << line;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, RulesPicture,
-                         testing::Combine(testing::Values(std::string("en"), std::string("de"),
-                                                          std::string("es"), std::string("eu"),
-                                                          std::string("fr"), std::string("it"),
-                                                          std::string("pt")),
-                                          everyRatio));
+                         testing::Combine(testing::ValuesIn(gameLanguages()), everyRatio));
 
 // --- Drawn for the display, not blown up --------------------------------------
 
@@ -446,13 +450,13 @@ TEST_P(SharpAtTwice, IsDrawnForTheRatioNotBlownUpFromTheSmallPicture) {
         << "no sharper than the small picture smoothly enlarged";
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, SharpAtTwice,
-                         testing::Values(Detail{"RulesText", drawRulesPicture, span(0, 0, 774, 596)},
-                                         Detail{"TitleLettering", drawCourt, span(300, 10, 700, 90)},
-                                         Detail{"PlayerSpriteOutline", drawPlayerSprite, span(0, 0, 29, 45)},
-                                         Detail{"ComputerSpriteOutline", drawComputerSprite,
-                                                span(0, 0, 29, 45)},
-                                         Detail{"CatchPoseOutline", drawCatchPose, span(0, 0, 34, 40)}));
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, SharpAtTwice,
+    testing::Values(Detail{"RulesText", drawRulesPicture, span(0, 0, pageWidth - 1, pageHeight - 1)},
+                    Detail{"TitleLettering", drawCourt, span(300, 10, 700, 90)},
+                    Detail{"PlayerSpriteOutline", drawPlayerSprite, span(0, 0, 29, 45)},
+                    Detail{"ComputerSpriteOutline", drawComputerSprite, span(0, 0, 29, 45)},
+                    Detail{"CatchPoseOutline", drawCatchPose, span(0, 0, 34, 40)}));
 
 // --- The icon set -------------------------------------------------------------
 

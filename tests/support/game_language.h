@@ -7,6 +7,26 @@
 #include <QString>
 #include <QTranslator>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
+// Every language the game speaks, "en" first: the build names one for each
+// translation file.
+inline std::vector<std::string> gameLanguages() {
+    std::vector<std::string> languages;
+    std::istringstream codes(FRONTON_LANGUAGES);
+    for (std::string code; std::getline(codes, code, ',');) languages.push_back(code);
+    return languages;
+}
+
+// The languages the game has a translation of: every one but English.
+inline std::vector<std::string> translatedLanguages() {
+    std::vector<std::string> languages = gameLanguages();
+    languages.erase(languages.begin());
+    return languages;
+}
+
 // The game's own translation of one language, installed while this lives;
 // "en" is the texts as written.
 class GameLanguage {

@@ -44,11 +44,11 @@ std::vector<QString> announcerLines() {
     return lines;
 }
 
-class LanguageFit : public testing::TestWithParam<const char*> {
+class LanguageFit : public testing::TestWithParam<std::string> {
 protected:
     void SetUp() override { ASSERT_TRUE(language.loaded()) << GetParam(); }
 
-    GameLanguage language{QString::fromLatin1(GetParam())};
+    GameLanguage language{QString::fromStdString(GetParam())};
     GameWindow window;
 };
 
@@ -117,7 +117,7 @@ TEST_P(LanguageFit, NoWordOfTheRulesLiesUnderTheButtonsOrTheBoxes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, testing::Values("en", "de", "es", "eu", "fr", "it", "pt"),
-                         [](const auto& language) { return std::string(language.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageFit, testing::ValuesIn(gameLanguages()),
+                         [](const auto& language) { return language.param; });
 
 }  // namespace

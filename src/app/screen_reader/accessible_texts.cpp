@@ -8,6 +8,7 @@
 #include <array>
 
 #include "app/window/child_controls.h"
+#include "app/window/qt_layout.h"
 
 namespace {
 constexpr auto context = "Accessible";
@@ -32,12 +33,12 @@ constexpr std::array<Spoken, controlCount> spoken{{
     {Control::talkingBox, QT_TRANSLATE_NOOP("Accessible", "Talking and music, Y or N"),
      QT_TRANSLATE_NOOP("Accessible",
                        "Y: the announcer speaks and music plays. Taken into play when the game resumes.")},
-    {Control::playerSpeedBox, QT_TRANSLATE_NOOP("Accessible", "Player speed, 150 to 250"),
+    {Control::playerSpeedBox, QT_TRANSLATE_NOOP("Accessible", "Player speed, %1 to %2"),
      QT_TRANSLATE_NOOP("Accessible", "How fast player 1 moves. Taken into play when the game resumes.")},
-    {Control::computerSpeedBox, QT_TRANSLATE_NOOP("Accessible", "Computer speed, 10 to 30"),
+    {Control::computerSpeedBox, QT_TRANSLATE_NOOP("Accessible", "Computer speed, %1 to %2"),
      QT_TRANSLATE_NOOP("Accessible",
                        "How fast the computer's player moves. Taken into play when the game resumes.")},
-    {Control::ballSpeedBox, QT_TRANSLATE_NOOP("Accessible", "Ball speed, 50 to 200"),
+    {Control::ballSpeedBox, QT_TRANSLATE_NOOP("Accessible", "Ball speed, %1 to %2"),
      QT_TRANSLATE_NOOP("Accessible", "How fast the ball flies. Taken into play when the game resumes.")},
     {Control::computerCatchPose, QT_TRANSLATE_NOOP("Accessible", "Computer catching"),
      QT_TRANSLATE_NOOP("Accessible", "Shows while the computer's player holds the ball")},
@@ -59,14 +60,14 @@ constexpr std::array<Spoken, controlCount> spoken{{
     {Control::talkingLabel, QT_TRANSLATE_NOOP("Accessible", "Talking and music, Y or N"),
      QT_TRANSLATE_NOOP("Accessible",
                        "Y: the announcer speaks and music plays. Taken into play when the game resumes.")},
-    {Control::playerSpeedLabel, QT_TRANSLATE_NOOP("Accessible", "Player speed, 150 to 250"),
+    {Control::playerSpeedLabel, QT_TRANSLATE_NOOP("Accessible", "Player speed, %1 to %2"),
      QT_TRANSLATE_NOOP("Accessible", "How fast player 1 moves. Taken into play when the game resumes.")},
-    {Control::computerSpeedLabel, QT_TRANSLATE_NOOP("Accessible", "Computer speed, 10 to 30"),
+    {Control::computerSpeedLabel, QT_TRANSLATE_NOOP("Accessible", "Computer speed, %1 to %2"),
      QT_TRANSLATE_NOOP("Accessible",
                        "How fast the computer's player moves. Taken into play when the game resumes.")},
     {Control::timeoutLabel, nullptr,
      QT_TRANSLATE_NOOP("Accessible", "Escape or a click pauses or resumes the game")},
-    {Control::ballSpeedLabel, QT_TRANSLATE_NOOP("Accessible", "Ball speed, 50 to 200"),
+    {Control::ballSpeedLabel, QT_TRANSLATE_NOOP("Accessible", "Ball speed, %1 to %2"),
      QT_TRANSLATE_NOOP("Accessible", "How fast the ball flies. Taken into play when the game resumes.")},
     {Control::computerScoreLabel, QT_TRANSLATE_NOOP("Accessible", "Computer score"),
      QT_TRANSLATE_NOOP("Accessible", "The computer's points")},
@@ -102,7 +103,7 @@ QString accessibleName(Control c, const QString& shown) {
     default: break;
     }
     const char* name = spokenFor(c).name;
-    return name ? translated(name) : asOneLine(shown);
+    return name ? withSpeedBounds(translated(name), layout::entry(c).speedBounds) : asOneLine(shown);
 }
 
 QString accessibleDescription(Control c) { return translated(spokenFor(c).description); }

@@ -71,7 +71,7 @@ void paintBall(QPainter& painter, PaintedItem& item, const ScreenFit& fit) {
 PaintedItem::PaintedItem(const layout::ControlLayout& layoutEntry)
     : entry(&layoutEntry),
       rect(pixelRect(layoutEntry.place)),
-      caption(shownText(layoutEntry.text)),
+      caption(withSpeedBounds(shownText(layoutEntry.text), layoutEntry.speedBounds)),
       visible(layoutEntry.visibleAtStart),
       picture(layoutEntry.picture) {}
 

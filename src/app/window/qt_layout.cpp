@@ -23,6 +23,11 @@ QString shownText(std::string_view english) {
     return QCoreApplication::translate(layout::textContext, source.constData());
 }
 
+QString withSpeedBounds(const QString& text, std::optional<SpeedBounds> bounds) {
+    if (!bounds) return text;
+    return text.arg(QString::number(bounds->low), QString::number(bounds->high));
+}
+
 QRect pixelRect(layout::Twips twips) {
     const layout::Pixels p = layout::toPixels(twips);
     return {p.left, p.top, p.width, p.height};

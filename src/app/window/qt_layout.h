@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <optional>
 #include <string_view>
 
 #include "rules/layout.h"
@@ -17,3 +18,5 @@ QColor toColour(layout::Rgb rgb);
 QRect pixelRect(layout::Twips twips);
 // A text of the table as the player reads it.
 QString shownText(std::string_view english);
+// A text that shows a speed box's bounds at %1 and %2; without bounds, as it is.
+QString withSpeedBounds(const QString& text, std::optional<SpeedBounds> bounds);
