@@ -17,7 +17,7 @@ trap 'rm -rf "$work"' EXIT
 
 cat >"$work/game" <<GAME
 #!/bin/sh
-[ "\$1" = --print-language ] && exec "$real_game" "\$@"
+case \$1 in --print-language | --print-answering-options) exec "$real_game" "\$@" ;; esac
 { pwd; printf '%s\\n' "\$@"; } >"\$GAME_LOG"
 "$real_game" --print-language >"\$GAME_LOG.language"
 GAME
@@ -174,5 +174,10 @@ game_ran_in "$work" --version
 said=$(XDG_DATA_HOME=$work/asked LANG=fr_FR.UTF-8 "$launcher" --print-language)
 [ "$said" = fr ] || fail "--print-language said '$said' in French"
 [ ! -e "$work/asked" ] || fail "--print-language made a game folder"
+for option in $("$real_game" --print-answering-options); do
+    XDG_DATA_HOME=$work/asked "$launcher" "$option" >/dev/null
+    [ ! -e "$work/asked" ] || fail "$option made a game folder"
+done
+rm -f "$GAME_LOG"
 
 ((failures == 0))

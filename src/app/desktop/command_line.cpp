@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/desktop/translations.h"
 #include "rules/layout.h"
@@ -30,6 +31,16 @@ QCommandLineOption hiddenOption(const char* name) {
     std::printf("%s\n", line.c_str());
     std::exit(0);
 }
+
+// The options that print an answer and exit, one a line as typed, for the
+// launcher, which passes them straight to the game with no game folder.
+[[noreturn]] void printAnsweringOptions(const std::vector<QCommandLineOption>& answering) {
+    std::string lines;
+    for (const QCommandLineOption& option : answering)
+        for (const QString& name : option.names())
+            lines += (name.size() == 1 ? "-" : "--") + name.toStdString() + "\n";
+    printAndExit(lines.substr(0, lines.size() - 1));
+}
 }  // namespace
 
 CommandLine readCommandLine(int argc, char** argv) {
@@ -45,23 +56,28 @@ CommandLine readCommandLine(int argc, char** argv) {
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help."));
     parser.addOption(help);
+    std::vector<QCommandLineOption> answering{help};
     const QCommandLineOption fullScreen(
         QStringLiteral("fullscreen"),
         QCoreApplication::translate("CommandLine",
                                     "Starts in full screen; F11 switches back to the window."));
     parser.addOption(fullScreen);
-    parser.addVersionOption();
+    answering.push_back(parser.addVersionOption());
     // For the launcher, which gives the announcer the window's language.
     const QCommandLineOption printLanguage = hiddenOption("print-language");
-    parser.addOption(printLanguage);
     // For the end-to-end tests and tools/screenshot, which find the window by its title.
     const QCommandLineOption printWindowTitle = hiddenOption("print-window-title");
-    parser.addOption(printWindowTitle);
+    const QCommandLineOption printAnswering = hiddenOption("print-answering-options");
+    for (const QCommandLineOption& option : {printLanguage, printWindowTitle, printAnswering}) {
+        parser.addOption(option);
+        answering.push_back(option);
+    }
     if (!parser.parse(QCoreApplication::arguments())) refuse(parser.errorText());
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
     if (parser.isSet(printLanguage)) printAndExit(gameLanguage());
     if (parser.isSet(printWindowTitle)) printAndExit(std::string(layout::title));
+    if (parser.isSet(printAnswering)) printAnsweringOptions(answering);
     if (!parser.positionalArguments().isEmpty())
         refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                    .arg(parser.positionalArguments().first()));
