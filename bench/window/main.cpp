@@ -22,6 +22,7 @@
 
 #include "app/desktop/qt_platform.h"
 #include "app/pads/gamepads.h"
+#include "app/screen_reader/window_accessibility.h"
 #include "app/window/game_window.h"
 #include "app/window/x11_frames.h"
 #include "first_frame.h"
@@ -30,6 +31,7 @@
 #include "process_usage.h"
 #include "report.h"
 #include "rules/court.h"
+#include "stand_in_node.h"
 #include "switch_frame.h"
 #include "tick_log.h"
 #include "tick_timer_watch.h"
@@ -122,7 +124,7 @@ int main(int argc, char** argv) {
     if (options.scale != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(options.scale));
     sendFramesWithRequests();  // as the game's main() does
     QApplication app(argc, argv);
-    platformLoaded();
+    unsetFramesVariable();
     const QTemporaryDir folder;
     if (!enterGameFolder(folder)) {
         std::fputs("fronton_window_bench: cannot make a game folder\n", stderr);
@@ -130,7 +132,8 @@ int main(int argc, char** argv) {
     }
 
     // Put together as the game's own main() does, with the log listening in.
-    GameWindow window;
+    WindowAccessibility accessibility;
+    GameWindow window(accessibility);
     TickLog log;
     TimedWindow timedWindow(window, log);
     const TickTimerWatch tickTimerWatch(log);
@@ -141,7 +144,7 @@ int main(int argc, char** argv) {
     QEventLoop firstFrameLoop;
     const FirstFrame firstFrame(window, [&] { firstFrameLoop.quit(); });
     game.startUp();
-    const IdlePadNode padNode;
+    const StandInNode padNode;  // never woken: a pad left alone
     Gamepads pads(window, [&](SDL_JoystickID) { return padNode.path(); });
     QTimer::singleShot(0, &pads, &Gamepads::watch);
     if (!firstFrame.paintedAt()) {

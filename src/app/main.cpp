@@ -8,6 +8,7 @@
 #include "app/desktop/qt_platform.h"
 #include "app/desktop/translations.h"
 #include "app/pads/gamepads.h"
+#include "app/screen_reader/window_accessibility.h"
 #include "app/window/game_window.h"
 #include "app/window/x11_frames.h"
 #include "game/game.h"
@@ -19,12 +20,13 @@ int main(int argc, char** argv) {
     sendFramesWithRequests();
 
     QApplication app(argc, argv);
-    platformLoaded();
+    unsetFramesVariable();
     const Translations translations;
     // On Wayland the desktop finds the window's icon and name through its
     // desktop entry (packaging/), named after the game's id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Fronton"));
-    GameWindow window;
+    WindowAccessibility accessibility;
+    GameWindow window(accessibility);
     window.setFullScreen(options.fullScreen);
     QtPlatform platform(window);
     Game game(window, platform);

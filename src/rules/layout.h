@@ -18,7 +18,7 @@
 // nothing else, and the tests' fake window starts from it too.
 namespace layout {
 
-enum class Kind { textBox, pushButton, pictureBox, label, image, shape };
+enum class Kind { textBox, pushButton, pictureBox, label, image, ball };
 // The pictures the game draws for itself (drawing/pictures.h).
 enum class Picture { none, court, playerSprite, computerSprite, catchPose, rules };
 enum class Align { left, centre };
@@ -263,7 +263,7 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .textColour = white},
     {.control = Control::ball,
      .name = "ball",
-     .kind = Kind::shape,
+     .kind = Kind::ball,
      .place = {2700, 8424, 255, 165},
      .textColour = black,
      .background = white},

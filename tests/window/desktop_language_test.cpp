@@ -6,15 +6,12 @@
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QPushButton>
-#include <QTest>
 #include <string>
 #include <vector>
 
 #include "app/desktop/translations.h"
-#include "app/window/game_window.h"
-#include "game/game.h"
 #include "game_access.h"
-#include "window_test_platform.h"
+#include "started_window.h"
 
 // The game speaks the desktop's language: ctest runs these once more for each
 // language the game speaks in LANG, Portuguese as spoken in Brazil and in
@@ -63,20 +60,15 @@ const ShownTexts& inDesktopLanguage() {
     return languages.front();
 }
 
-class DesktopLanguage : public testing::Test {
-protected:
-    void SetUp() override {
-        window.attach(game);
-        game.startUp();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
-
-    // Installed first: the window takes its texts in the desktop's language.
+// Installed before the window is built, as the first base: the window takes
+// its texts in the desktop's language.
+struct WithTranslations {
     const Translations translations;
+};
+
+class DesktopLanguage : public WithTranslations, public StartedWindow {
+protected:
     const ShownTexts& expected = inDesktopLanguage();
-    GameWindow window;
-    WindowTestPlatform platform;
-    Game game{window, platform};
 };
 
 TEST_F(DesktopLanguage, LabelsAndTheTimeoutCaptionsSpeakIt) {

@@ -10,6 +10,7 @@
 
 #include "accessible_events.h"
 #include "app/desktop/translations.h"
+#include "app/screen_reader/window_accessibility.h"
 #include "app/window/game_window.h"
 
 // A screen reader names the controls in the desktop's language: ctest runs
@@ -47,7 +48,8 @@ const SpokenNames& inDesktopLanguage() {
 TEST(ScreenReaderLanguage, NamesAndDescriptionsSpeakIt) {
     const Translations translations;
     const AccessibleEvents events;
-    const GameWindow window;
+    WindowAccessibility accessibility;
+    const GameWindow window(accessibility);
     const SpokenNames& expected = inDesktopLanguage();
     auto spoken = [&](Control c) { return QAccessible::queryAccessibleInterface(window.childWidget(c)); };
     EXPECT_EQ(spoken(Control::playerSpeedBox)->text(QAccessible::Name).toStdString(),

@@ -12,21 +12,23 @@
 #include <vector>
 
 #include "accessible_events.h"
-#include "app/window/game_window.h"
-#include "game/game.h"
 #include "game_access.h"
-#include "window_test_platform.h"
+#include "started_window.h"
 
 // The window as a screen reader follows it, through Qt's accessibility
 // interface: what each control is called, and what is heard as the game runs.
 namespace {
 
-class ScreenReader : public testing::Test {
+// On before the window is built, as the first base, as when the desktop's
+// screen reader runs at the game's start.
+struct HearingFromTheStart {
+    AccessibleEvents events;
+};
+
+class ScreenReader : public HearingFromTheStart, public StartedWindow {
 protected:
     void SetUp() override {
-        window.attach(game);
-        game.startUp();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_NO_FATAL_FAILURE(StartedWindow::SetUp());
         GameAccess::state(game).started = true;  // no intro
         AccessibleEvents::heard().clear();
     }
@@ -46,12 +48,6 @@ protected:
     }
 
     QImage looks(Control c) { return window.childWidget(c)->grab().toImage(); }
-
-    // On before the window is built, as when the desktop's screen reader runs at the game's start.
-    AccessibleEvents events;
-    GameWindow window;
-    WindowTestPlatform platform;
-    Game game{window, platform};
 };
 
 struct Expected {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "app/screen_reader/window_accessibility.h"
 #include "app/window/game_window.h"
 #include "game/game.h"
 #include "window_test_platform.h"
@@ -27,7 +28,9 @@ protected:
     void click(Control c) { QTest::mouseClick(native(), Qt::LeftButton, {}, centreOf(c)); }
     std::string caption() { return window.text(Control::timeoutLabel); }
 
-    GameWindow window;
+    // Put together as main() does.
+    WindowAccessibility accessibility;
+    GameWindow window{accessibility};
     WindowTestPlatform platform;
     Game game{window, platform};
 };

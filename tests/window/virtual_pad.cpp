@@ -3,20 +3,8 @@
 
 #include "virtual_pad.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <QFile>
-
 VirtualPad::VirtualPad(bool withNode) {
-    if (withNode) {
-        const QString path = folder_.filePath(QStringLiteral("event"));
-        // Opened for writing and reading, so that opening never waits for a reader.
-        if (::mkfifo(QFile::encodeName(path).constData(), 0600) == 0)
-            writer_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-        if (writer_ < 0) return;
-        node_ = path;
-    }
+    if (withNode && node_.emplace().path().isEmpty()) return;
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
     if (index >= 0) joystick_ = SDL_JoystickOpen(index);
@@ -37,7 +25,7 @@ void VirtualPad::setStick(int x, int y) {
 }
 
 void VirtualPad::woke() {
-    if (writer_ >= 0) (void)!::write(writer_, "e", 1);
+    if (node_) node_->wake();
 }
 
 bool VirtualPad::read(SDL_GameControllerButton button, bool down) const {
@@ -56,6 +44,5 @@ void VirtualPad::unplug() {
     joystick_ = nullptr;
     for (int index = 0; index < SDL_NumJoysticks(); ++index)
         if (SDL_JoystickGetDeviceInstanceID(index) == id_) SDL_JoystickDetachVirtual(index);
-    if (writer_ >= 0) ::close(writer_);
-    writer_ = -1;
+    if (node_) node_->close();
 }

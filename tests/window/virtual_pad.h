@@ -5,13 +5,14 @@
 
 #include <SDL.h>
 #include <QString>
-#include <QTemporaryDir>
+#include <optional>
+
+#include "stand_in_node.h"
 
 // A pad as SDL's virtual joystick driver makes it, with no device behind it:
 // the buttons and axes of a standard game controller, set by hand. SDL must
 // be listening already. With a node, it also has a stand-in for a device
-// node: a pipe that has something to read each time the pad is set, and ends
-// when the pad is unplugged, as a pulled-out device's node does.
+// node, woken each time the pad is set and closed when it is unplugged.
 class VirtualPad {
 public:
     explicit VirtualPad(bool withNode);
@@ -22,7 +23,7 @@ public:
     bool plugged() const { return joystick_ != nullptr; }
     SDL_JoystickID id() const { return id_; }
     // The stand-in node's path, or empty.
-    QString node() const { return node_; }
+    QString node() const { return node_ ? node_->path() : QString(); }
     void set(SDL_GameControllerButton button, bool down);
     void setStick(int x, int y);
     // Whether SDL has read what was set, as it does each time the game reads its pads.
@@ -35,7 +36,5 @@ private:
 
     SDL_Joystick* joystick_ = nullptr;
     SDL_JoystickID id_ = -1;
-    QTemporaryDir folder_;
-    QString node_;
-    int writer_ = -1;
+    std::optional<StandInNode> node_;
 };

@@ -3,11 +3,14 @@
 
 #include "app/screen_reader/accessible_painted_item.h"
 
-#include "app/screen_reader/accessible_texts.h"
-#include "app/window/game_window.h"
+#include <QWidget>
 
-AccessiblePaintedItem::AccessiblePaintedItem(GameWindow& window, Control control)
-    : window_(window), control_(control) {}
+#include "app/screen_reader/accessible_texts.h"
+#include "app/window/shown_controls.h"
+#include "rules/layout.h"
+
+AccessiblePaintedItem::AccessiblePaintedItem(QWidget& window, const ShownControls& shown, Control control)
+    : window_(window), shown_(shown), control_(control) {}
 
 QWindow* AccessiblePaintedItem::window() const { return window_.windowHandle(); }
 
@@ -17,14 +20,14 @@ QAccessibleInterface* AccessiblePaintedItem::parent() const {
 
 QString AccessiblePaintedItem::text(QAccessible::Text t) const {
     switch (t) {
-    case QAccessible::Name: return accessibleName(control_, QString::fromStdString(window_.text(control_)));
+    case QAccessible::Name: return accessibleName(control_, QString::fromStdString(shown_.text(control_)));
     case QAccessible::Description: return accessibleDescription(control_);
     default: return {};
     }
 }
 
 QRect AccessiblePaintedItem::rect() const {
-    const QRect place = window_.pixelPlace(control_);
+    const QRect place = shown_.pixelPlace(control_);
     return {window_.mapToGlobal(place.topLeft()), place.size()};
 }
 
@@ -35,7 +38,7 @@ QAccessible::Role AccessiblePaintedItem::role() const {
 
 QAccessible::State AccessiblePaintedItem::state() const {
     QAccessible::State state;
-    state.invisible = !window_.isVisible(control_);
+    state.invisible = !shown_.isVisible(control_);
     state.readOnly = true;
     return state;
 }

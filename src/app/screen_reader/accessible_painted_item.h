@@ -7,13 +7,14 @@
 
 #include "rules/controls.h"
 
-class GameWindow;
+class QWidget;
+class ShownControls;
 
 // A label, the rules picture or the ball as a screen reader sees it: the
 // window paints them, so they have no widget to lend them Qt's own interface.
 class AccessiblePaintedItem final : public QAccessibleInterface {
 public:
-    AccessiblePaintedItem(GameWindow& window, Control control);
+    AccessiblePaintedItem(QWidget& window, const ShownControls& shown, Control control);
 
     bool isValid() const override { return true; }
     QObject* object() const override { return nullptr; }
@@ -32,6 +33,7 @@ public:
     Control control() const { return control_; }
 
 private:
-    GameWindow& window_;
+    QWidget& window_;
+    const ShownControls& shown_;
     Control control_;
 };

@@ -7,7 +7,6 @@
 #include <QWidget>
 #include <array>
 
-#include "app/window/child_controls.h"
 #include "app/window/qt_layout.h"
 
 namespace {
@@ -111,8 +110,8 @@ QString accessibleDescription(Control c) { return translated(spokenFor(c).descri
 bool nameFollowsText(Control c) { return spokenFor(c).name == nullptr; }
 
 // Qt tells a screen reader of every new name, the same one again too.
-void nameForScreenReader(QWidget& widget, Control c) {
-    const QString name = accessibleName(c, childText(widget));
+void nameForScreenReader(QWidget& widget, Control c, const QString& shown) {
+    const QString name = accessibleName(c, shown);
     if (widget.accessibleName() != name) widget.setAccessibleName(name);
     widget.setAccessibleDescription(accessibleDescription(c));
 }

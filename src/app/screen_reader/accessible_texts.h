@@ -16,5 +16,6 @@ QString accessibleName(Control c, const QString& shown);
 QString accessibleDescription(Control c);
 bool nameFollowsText(Control c);
 
-// Gives a text box, button or picture box its name and description.
-void nameForScreenReader(QWidget& widget, Control c);
+// Gives a text box, button or picture box its name and description: `shown`
+// is the text it shows.
+void nameForScreenReader(QWidget& widget, Control c, const QString& shown);

@@ -4,22 +4,25 @@
 #include "app/screen_reader/accessible_window.h"
 
 #include <QAccessibleWidget>
+#include <QWidget>
 #include <algorithm>
 #include <vector>
 
 #include "app/screen_reader/accessible_painted_item.h"
 #include "app/screen_reader/accessible_texts.h"
-#include "app/window/game_window.h"
+#include "app/window/shown_controls.h"
+#include "rules/layout.h"
 
 namespace {
 
 // Qt's interface for the window and its child windows, then one for each painted item.
 class AccessibleGameWindow final : public QAccessibleWidget {
 public:
-    explicit AccessibleGameWindow(GameWindow& window) : QAccessibleWidget(&window, QAccessible::Window) {
+    AccessibleGameWindow(QWidget& window, const ShownControls& shown)
+        : QAccessibleWidget(&window, QAccessible::Window) {
         for (const auto& entry : layout::controls) {
             if (layout::isChildWindow(entry.kind)) continue;
-            auto* item = new AccessiblePaintedItem(window, entry.control);
+            auto* item = new AccessiblePaintedItem(window, shown, entry.control);
             QAccessible::registerAccessibleInterface(item);
             painted_.push_back(item);
         }
@@ -71,18 +74,19 @@ private:
 
 bool isAnnouncerBox(const QObject* object) {
     return object->objectName() == QLatin1String(layout::entry(Control::announcerBox).name) &&
-           dynamic_cast<const GameWindow*>(object->parent());
+           dynamic_cast<const ShownControls*>(object->parent());
 }
 
 QAccessibleInterface* gameInterfaces(const QString&, QObject* object) {
-    if (auto* window = dynamic_cast<GameWindow*>(object)) return new AccessibleGameWindow(*window);
+    if (const auto* shown = dynamic_cast<const ShownControls*>(object); shown && object->isWidgetType())
+        return new AccessibleGameWindow(*static_cast<QWidget*>(object), *shown);
     // Read out as it appears and whenever its text changes, wherever the focus is.
     if (isAnnouncerBox(object))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
 
-void tell(GameWindow& window, Control c, QAccessible::Event what) {
+void tell(QWidget& window, Control c, QAccessible::Event what) {
     if (!QAccessible::isActive()) return;
     auto* windowInterface =
         dynamic_cast<AccessibleGameWindow*>(QAccessible::queryAccessibleInterface(&window));
@@ -95,16 +99,16 @@ void tell(GameWindow& window, Control c, QAccessible::Event what) {
 
 void installAccessibleInterfaces() { QAccessible::installFactory(gameInterfaces); }
 
-void forgetAccessibleInterface(GameWindow& window) {
+void forgetAccessibleInterface(QWidget& window) {
     if (!QAccessible::isActive()) return;
     if (QAccessibleInterface* windowInterface = QAccessible::queryAccessibleInterface(&window))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(windowInterface));
 }
 
-void tellCaptionChanged(GameWindow& window, Control c) {
+void tellCaptionChanged(QWidget& window, Control c) {
     if (nameFollowsText(c)) tell(window, c, QAccessible::NameChanged);
 }
 
-void tellVisibilityChanged(GameWindow& window, Control c, bool visible) {
+void tellVisibilityChanged(QWidget& window, Control c, bool visible) {
     tell(window, c, visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }

@@ -5,18 +5,19 @@
 
 #include "rules/controls.h"
 
-class GameWindow;
+class QWidget;
 
 // Lets a screen reader see the whole window: the items it paints as children
-// beside its child windows, and the announcer box as a notification. Once per
-// program, before the first window is built.
+// beside its child windows, and the announcer box as a notification. Before
+// the window is built, whose first title and texts already ask Qt for these;
+// Qt keeps the one factory however often it is installed.
 void installAccessibleInterfaces();
 
 // Drops the window's interface while the window is whole: its painted items
 // read the window, which is taken apart before Qt would drop it.
-void forgetAccessibleInterface(GameWindow& window);
+void forgetAccessibleInterface(QWidget& window);
 
 // Tells a screen reader that a painted item's caption or visibility changed.
 // Child windows tell it themselves.
-void tellCaptionChanged(GameWindow& window, Control c);
-void tellVisibilityChanged(GameWindow& window, Control c, bool visible);
+void tellCaptionChanged(QWidget& window, Control c);
+void tellVisibilityChanged(QWidget& window, Control c, bool visible);

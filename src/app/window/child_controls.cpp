@@ -9,7 +9,6 @@
 #include <QTextEdit>
 #include <QTextOption>
 
-#include "app/screen_reader/accessible_texts.h"
 #include "app/window/picture_box.h"
 #include "app/window/qt_layout.h"
 
@@ -68,7 +67,6 @@ QWidget* createChildControl(const layout::ControlLayout& entry, QWidget* parent)
     widget->setFont(uiFont(entry.font));
     applyColours(*widget, entry);
     setChildText(*widget, shownText(entry.text));
-    nameForScreenReader(*widget, entry.control);
     widget->setVisible(entry.visibleAtStart);
     return widget;
 }

@@ -18,9 +18,6 @@
 #include <utility>
 #include <vector>
 
-#include "app/screen_reader/accessible_focus_frame.h"
-#include "app/screen_reader/accessible_texts.h"
-#include "app/screen_reader/accessible_window.h"
 #include "app/window/child_controls.h"
 #include "app/window/fill_around.h"
 #include "app/window/full_screen.h"
@@ -28,6 +25,7 @@
 #include "app/window/paint_bands.h"
 #include "app/window/picture_box.h"
 #include "app/window/qt_layout.h"
+#include "app/window/window_watcher.h"
 #include "drawing/blank_image.h"
 #include "drawing/pictures.h"
 #include "rules/window_events.h"
@@ -61,10 +59,22 @@ public:
     void windowClosed() override {}
 };
 NoGame noGame;
+
+// What a window with no watcher tells: nothing to no one.
+class NoWatcher final : public WindowWatcher {
+public:
+    void childShows(QWidget&, Control, const QString&) override {}
+    void controlsBuilt(QWidget&) override {}
+    void captionChanged(QWidget&, Control) override {}
+    void visibilityChanged(QWidget&, Control, bool) override {}
+    void windowGoing(QWidget&) override {}
+};
+NoWatcher noWatcher;
 }  // namespace
 
-GameWindow::GameWindow() : events_(&noGame) {
-    installAccessibleInterfaces();
+GameWindow::GameWindow() : GameWindow(noWatcher) {}
+
+GameWindow::GameWindow(WindowWatcher& watcher) : watcher_(watcher), events_(&noGame) {
     setWindowTitle(toQString(layout::title));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -74,7 +84,7 @@ GameWindow::GameWindow() : events_(&noGame) {
     setWindowIcon(drawnIcon());
 
     buildControls();
-    new AccessibleFocusFrame(*this);
+    watcher_.controlsBuilt(*this);
     setInitialFocus();
 
     tickTimer_.setTimerType(Qt::PreciseTimer);
@@ -88,7 +98,7 @@ GameWindow::GameWindow() : events_(&noGame) {
     windowHandle()->installEventFilter(this);
 }
 
-GameWindow::~GameWindow() { forgetAccessibleInterface(*this); }
+GameWindow::~GameWindow() { watcher_.windowGoing(*this); }
 
 void GameWindow::attach(WindowEvents& events) { events_ = &events; }
 
@@ -101,6 +111,7 @@ void GameWindow::buildControls() {
             continue;
         }
         QWidget* child = createChildControl(*entry, this);
+        watcher_.childShows(*child, c, childText(*child));
         children_[indexOf(c)] = child;
         childPlaces_[indexOf(c)] = child->geometry();
         if (auto* button = qobject_cast<QPushButton*>(child))
@@ -127,30 +138,30 @@ void GameWindow::placeCentred() {
 
 std::string GameWindow::text(Control c) const {
     if (const QWidget* child = childWidget(c)) return childText(*child).toStdString();
-    return painted(c).caption.toStdString();
+    return painted(c).caption().toStdString();
 }
 
 void GameWindow::setText(Control c, const std::string& text) {
     const QString qtext = QString::fromStdString(text);
     if (QWidget* child = childWidget(c)) {
         setChildText(*child, qtext);
-        return nameForScreenReader(*child, c);
+        return watcher_.childShows(*child, c, childText(*child));
     }
-    const bool changed = std::exchange(painted(c).caption, qtext) != qtext;
-    update(fit_.toWindow(painted(c).rect));
-    if (changed) tellCaptionChanged(*this, c);
+    const bool changed = painted(c).setCaption(qtext);
+    update(fit_.toWindow(painted(c).place()));
+    if (changed) watcher_.captionChanged(*this, c);
 }
 
 bool GameWindow::isVisible(Control c) const {
     if (const QWidget* child = childWidget(c)) return !child->isHidden();
-    return painted(c).visible;
+    return painted(c).visible();
 }
 
 void GameWindow::setVisible(Control c, bool visible) {
     if (QWidget* child = childWidget(c)) return child->setVisible(visible);
-    if (std::exchange(painted(c).visible, visible) == visible) return;
-    update(fit_.toWindow(painted(c).rect));
-    tellVisibilityChanged(*this, c, visible);
+    if (!painted(c).setVisible(visible)) return;
+    update(fit_.toWindow(painted(c).place()));
+    watcher_.visibilityChanged(*this, c, visible);
 }
 
 // Only the old and the new place are repainted: the ball moves every tick.
@@ -164,10 +175,10 @@ void GameWindow::move(Control c, double left, double top) {
         place.moveTo(to.x, to.y);
         return child->move(fit_.toWindow(place.topLeft()));
     }
-    QRect& place = painted(c).rect;
-    update(fit_.toWindow(place));
-    place.moveTo(to.x, to.y);
-    update(fit_.toWindow(place));
+    PaintedItem& item = painted(c);
+    update(fit_.toWindow(item.place()));
+    item.moveTo({to.x, to.y});
+    update(fit_.toWindow(item.place()));
 }
 
 void GameWindow::setFocus(Control c) {
@@ -195,7 +206,7 @@ void GameWindow::showAndActivate() {
 
 QRect GameWindow::pixelPlace(Control c) const {
     if (const QWidget* child = childWidget(c)) return child->geometry();
-    return fit_.toWindow(painted(c).rect);
+    return fit_.toWindow(painted(c).place());
 }
 
 QWidget* GameWindow::childWidget(Control c) const { return children_[indexOf(c)]; }
@@ -250,7 +261,7 @@ void GameWindow::paintArea(QPainter& painter, const QRect& exposed, const QPixma
     painter.translate(-game.topLeft());
     // Bottom of the stack first, so that the first in the table ends on top.
     for (auto item = painted_.rbegin(); item != painted_.rend(); ++item)
-        if (*item && (*item)->visible && fit_.toWindow((*item)->rect).intersects(exposed))
+        if (*item && (*item)->visible() && fit_.toWindow((*item)->place()).intersects(exposed))
             (*item)->paint(painter, fit_);
 }
 
@@ -273,7 +284,7 @@ void GameWindow::fitGame(const ScreenFit& fit) {
 // A click goes to the topmost painted item under the pointer, as the stack shows it.
 std::optional<Control> GameWindow::paintedItemAt(QPoint point) const {
     for (const auto& item : painted_)
-        if (item && item->visible && fit_.toWindow(item->rect).contains(point)) return item->entry->control;
+        if (item && item->visible() && fit_.toWindow(item->place()).contains(point)) return item->control();
     return std::nullopt;
 }
 

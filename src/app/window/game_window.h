@@ -12,18 +12,24 @@
 #include "app/window/painted_item.h"
 #include "app/window/scaled_picture.h"
 #include "app/window/screen_fit.h"
+#include "app/window/shown_controls.h"
 #include "rules/key.h"
 #include "rules/window.h"
 
 class QPainter;
 class WindowEvents;
+class WindowWatcher;
 
 // The game's one window, built from the layout table: child windows (text
 // boxes, buttons, sprites) above, labels, the rules picture and the ball painted
-// beneath them. It hands keys, clicks, ticks and the close button to the game.
-class GameWindow final : public QWidget, public Window {
+// beneath them. It hands keys, clicks, ticks and the close button to the game,
+// and tells its watcher what it builds and changes.
+class GameWindow final : public QWidget, public Window, public ShownControls {
 public:
+    // A window that no one follows but the player's eyes.
     GameWindow();
+    // Built after its watcher, which it tells from its first child window on.
+    explicit GameWindow(WindowWatcher& watcher);
     ~GameWindow() override;
 
     // The game that hears this window's events; until one is attached they go nowhere.
@@ -52,8 +58,7 @@ public:
     // How the game stands in the window now: its factor and place.
     const ScreenFit& fit() const { return fit_; }
 
-    // Where a control stands now, in pixels of the client area.
-    QRect pixelPlace(Control c) const;
+    QRect pixelPlace(Control c) const override;
     // The child window of a text box, button or picture box; null for painted items.
     QWidget* childWidget(Control c) const;
     // A game key pressed on the keyboard or by other means (a pad): with key
@@ -80,6 +85,7 @@ private:
     PaintedItem& painted(Control c);
     const PaintedItem& painted(Control c) const;
 
+    WindowWatcher& watcher_;
     WindowEvents* events_;
     bool keyPreview_ = false;
     QTimer tickTimer_{this};  // a child, where tests find it

@@ -7,28 +7,26 @@
 #include <QPainter>
 #include <QPixmap>
 #include <cmath>
+#include <utility>
 
 #include "app/window/qt_layout.h"
 
 namespace {
 
 // A label's box is fixed: its text wraps at the box's width and is cut at its edges.
-void paintLabel(QPainter& painter, const PaintedItem& item, const ScreenFit& fit) {
-    const layout::ControlLayout& entry = *item.entry;
-    const QRect box = fit.toWindow(item.rect);
+void paintLabel(QPainter& painter, const layout::ControlLayout& entry, const QRect& box,
+                const QString& caption, const QFont& font) {
     if (entry.background) painter.fillRect(box, toColour(*entry.background));
-    painter.setFont(fit.font(entry.font));
+    painter.setFont(font);
     painter.setPen(toColour(entry.textColour.value_or(layout::black)));
     const Qt::Alignment across = entry.align == layout::Align::centre ? Qt::AlignHCenter : Qt::AlignLeft;
-    painter.drawText(box, static_cast<int>(across | Qt::AlignTop) | Qt::TextWordWrap, item.caption);
+    painter.drawText(box, static_cast<int>(across | Qt::AlignTop) | Qt::TextWordWrap, caption);
 }
 
-// The picture is drawn the first time it shows, for the display it shows on.
-void paintImage(QPainter& painter, PaintedItem& item, const ScreenFit& fit) {
-    const QPixmap& picture = item.picture.at(painter.device()->devicePixelRatio(), fit.factor());
-    const QRect box = fit.toWindow(item.rect);
+void paintImage(QPainter& painter, const layout::ControlLayout& entry, const QRect& box,
+                const QPixmap& picture) {
     if (picture.isNull())
-        painter.fillRect(box, toColour(item.entry->background.value_or(layout::black)));
+        painter.fillRect(box, toColour(entry.background.value_or(layout::black)));
     else
         painter.drawPixmap(box.topLeft(), picture);
 }
@@ -54,34 +52,44 @@ QPixmap drawBall(const layout::ControlLayout& entry, double ratio, double factor
     return ball;
 }
 
-// The ball is drawn once for the display and then copied: at 2x its outline
-// is two device pixels wide, which Qt strokes as a path, too dear for every tick.
-void paintBall(QPainter& painter, PaintedItem& item, const ScreenFit& fit) {
-    const double ratio = painter.device()->devicePixelRatio();
-    if (item.ball.isNull() || item.ball.devicePixelRatio() != ratio || item.ballFactor != fit.factor()) {
-        item.ball = drawBall(*item.entry, ratio, fit.factor());
-        item.ballFactor = fit.factor();
-    }
-    painter.drawPixmap(
-        fit.toWindow(item.rect.topLeft() + QPoint(layout::ballInset - ballMargin, -ballMargin)), item.ball);
-}
+// Where the ball's square goes, from the top left of the ball's box.
+constexpr QPoint ballCorner(layout::ballInset - ballMargin, -ballMargin);
 
 }  // namespace
 
-PaintedItem::PaintedItem(const layout::ControlLayout& layoutEntry)
-    : entry(&layoutEntry),
-      rect(pixelRect(layoutEntry.place)),
-      caption(withSpeedBounds(shownText(layoutEntry.text), layoutEntry.speedBounds)),
-      visible(layoutEntry.visibleAtStart),
-      picture(layoutEntry.picture) {}
+PaintedItem::PaintedItem(const layout::ControlLayout& entry)
+    : entry_(&entry),
+      place_(pixelRect(entry.place)),
+      caption_(withSpeedBounds(shownText(entry.text), entry.speedBounds)),
+      visible_(entry.visibleAtStart),
+      picture_(entry.picture) {}
+
+bool PaintedItem::setCaption(const QString& caption) { return std::exchange(caption_, caption) != caption; }
+
+bool PaintedItem::setVisible(bool visible) { return std::exchange(visible_, visible) != visible; }
 
 void PaintedItem::paint(QPainter& painter, const ScreenFit& fit) {
+    const QRect box = fit.toWindow(place_);
+    const double ratio = painter.device()->devicePixelRatio();
     painter.save();
-    painter.setClipRect(fit.toWindow(rect), Qt::IntersectClip);
-    switch (entry->kind) {
-    case layout::Kind::label: paintLabel(painter, *this, fit); break;
-    case layout::Kind::image: paintImage(painter, *this, fit); break;
-    default: paintBall(painter, *this, fit); break;
+    painter.setClipRect(box, Qt::IntersectClip);
+    switch (entry_->kind) {
+    case layout::Kind::label: paintLabel(painter, *entry_, box, caption_, fit.font(entry_->font)); break;
+    // The picture is drawn the first time it shows, for the display it shows on.
+    case layout::Kind::image: paintImage(painter, *entry_, box, picture_.at(ratio, fit.factor())); break;
+    default:
+        painter.drawPixmap(fit.toWindow(place_.topLeft() + ballCorner), ball(ratio, fit.factor()));
+        break;
     }
     painter.restore();
+}
+
+// The ball is drawn once for the display and then copied: at 2x its outline
+// is two device pixels wide, which Qt strokes as a path, too dear for every tick.
+const QPixmap& PaintedItem::ball(double ratio, double factor) {
+    if (ball_.isNull() || ball_.devicePixelRatio() != ratio || ballFactor_ != factor) {
+        ball_ = drawBall(*entry_, ratio, factor);
+        ballFactor_ = factor;
+    }
+    return ball_;
 }

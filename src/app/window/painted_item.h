@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -14,18 +15,33 @@
 class QPainter;
 
 // A label, the image or the ball: drawn by the window itself on its surface,
-// beneath every child window.
-struct PaintedItem {
+// beneath every child window. The window places, captions and shows it; the
+// pictures it paints with are its own.
+class PaintedItem {
+public:
     explicit PaintedItem(const layout::ControlLayout& entry);
+
+    Control control() const { return entry_->control; }
+    // In the layout's pixels.
+    const QRect& place() const { return place_; }
+    void moveTo(QPoint topLeft) { place_.moveTo(topLeft); }
+    const QString& caption() const { return caption_; }
+    bool visible() const { return visible_; }
+    // Each says whether the item changed.
+    bool setCaption(const QString& caption);
+    bool setVisible(bool visible);
 
     // Paints the item where `fit` puts it in the window.
     void paint(QPainter& painter, const ScreenFit& fit);
 
-    const layout::ControlLayout* entry;
-    QRect rect;  // in the layout's pixels
-    QString caption;
-    bool visible;
-    ScaledPicture picture;
-    QPixmap ball;  // the ball's circle, as drawn for the display's scale and the factor
-    double ballFactor = 1;
+private:
+    const QPixmap& ball(double ratio, double factor);
+
+    const layout::ControlLayout* entry_;
+    QRect place_;
+    QString caption_;
+    bool visible_;
+    ScaledPicture picture_;
+    QPixmap ball_;  // the ball's circle, as drawn for the display's scale and the factor
+    double ballFactor_ = 1;
 };

@@ -23,6 +23,6 @@ void sendFramesWithRequests() {
 
 // The X11 platform reads the variable once, as it connects; the programs the
 // game starts later (the sound player, the browser) are no business of it.
-void platformLoaded() {
+void unsetFramesVariable() {
     if (std::exchange(setHere, false)) qunsetenv("QT_XCB_NO_MITSHM");
 }

@@ -8,6 +8,6 @@
 // otherwise with QT_XCB_NO_MITSHM.
 void sendFramesWithRequests();
 
-// Call once the QApplication is made: takes back the variable that
+// Call once the QApplication is made: unsets the variable that
 // sendFramesWithRequests set, so that no program the game starts inherits it.
-void platformLoaded();
+void unsetFramesVariable();

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QRect>
+#include <string>
+
+#include "rules/controls.h"
+
+// What the window shows of each control, for those who read it rather than
+// look at it: the screen reader reads the window through this alone.
+class ShownControls {
+public:
+    // A text box's text or a label's caption.
+    virtual std::string text(Control c) const = 0;
+    virtual bool isVisible(Control c) const = 0;
+    // Where a control stands now, in pixels of the client area.
+    virtual QRect pixelPlace(Control c) const = 0;
+
+protected:
+    ~ShownControls() = default;
+};
