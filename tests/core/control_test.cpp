@@ -17,14 +17,14 @@ TEST(FirstResume, WithTalkPlaysBothIntroCuesTogetherThenWaits20Seconds) {
     bool stillDuringIntro = false;
     rig.platform.at(10, [&] {
         stillDuringIntro = rig.window.text(Control::timeoutLabel) == "(ESC) Timeout" &&
-                           !rig.window.timerEnabled() && !rig.m.started;
+                           !rig.window.timerEnabled() && !rig.m.resumedOnce;
     });
     rig.press(Key::escape);
     EXPECT_EQ(rig.platform.cues, (std::vector<Cue>{{0, "jaialai.wav"}, {0, "allright.wav"}}));
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
     EXPECT_TRUE(stillDuringIntro);
     EXPECT_TRUE(rig.window.timerEnabled());
-    EXPECT_TRUE(rig.m.started);
+    EXPECT_TRUE(rig.m.resumedOnce);
     EXPECT_EQ(rig.window.focus, Control::playerSprite);
 
     rig.press(Key::escape);  // pause
@@ -54,7 +54,7 @@ TEST(FirstResume, WithoutTalkPlaysAtOnceAndNeverBringsTheIntroLater) {
     rig.load("N,150,10,100,N\r\n");
     rig.game.toggleTimeout();
     EXPECT_TRUE(rig.window.timerEnabled());
-    EXPECT_TRUE(rig.m.started);
+    EXPECT_TRUE(rig.m.resumedOnce);
     EXPECT_EQ(rig.platform.elapsed(), 0);
     rig.window.setText(Control::talkingBox, "Y");
     rig.game.toggleTimeout();
@@ -82,7 +82,7 @@ TEST(FirstResume, ATimeoutInsideTheIntroWaitLeavesCaptionAndTimerAgreeing) {
     EXPECT_FALSE(rig.window.timerEnabled());
 }
 
-// started is set only after the wait, so a resume inside it plays the intro
+// resumedOnce is set only after the wait, so a resume inside it plays the intro
 // again, and its own wait replaces the outer one's end.
 TEST(FirstResume, AResumeInsideTheIntroWaitPlaysTheIntroAgain) {
     GameRig rig;

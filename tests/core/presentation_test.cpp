@@ -31,7 +31,7 @@ TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
     const auto& c = GetParam();
     GameRig rig;
     rig.load(c.talking ? "Y,150,10,100,N\r\n" : "N,150,10,100,N\r\n");
-    rig.m.started = true;  // no intro
+    rig.m.resumedOnce = true;  // no intro
     rig.game.toggleTimeout();
     auto& m = rig.m;
     m.playerPoints = c.playerPoints, m.computerPoints = c.computerPoints, m.turn = c.loser;
@@ -140,7 +140,7 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     const auto& c = GetParam();
     GameRig rig;
     rig.load(c.talking ? "Y,200,10,100,N\r\n" : "N,200,10,100,N\r\n");
-    rig.m.started = true;
+    rig.m.resumedOnce = true;
     rig.game.toggleTimeout();
     auto& m = rig.m;
     m.playerPoints = 20, m.computerPoints = 20, m.turn = c.loser;

@@ -35,7 +35,7 @@ TEST(StartUp, LeavesTheFirstPointSetUpAndTheGameInTimeout) {
     EXPECT_EQ(m.playerPoints, 0);
     EXPECT_EQ(m.computerPoints, 0);
     EXPECT_EQ(m.hitText, "");
-    EXPECT_FALSE(m.started);
+    EXPECT_FALSE(m.resumedOnce);
     EXPECT_TRUE(m.talking);
     EXPECT_FALSE(m.autoplay);
     EXPECT_FALSE(rig.window.timerEnabled());

@@ -27,7 +27,7 @@ protected:
         window.attach(game);
         game.startUp();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        GameAccess::state(game).started = true;  // no intro
+        GameAccess::state(game).resumedOnce = true;  // no intro
         AccessibleEvents::heard().clear();
     }
 

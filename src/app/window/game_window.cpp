@@ -30,11 +30,10 @@
 #include "app/window/qt_layout.h"
 #include "drawing/blank_image.h"
 #include "drawing/pictures.h"
+#include "rules/tick_period.h"
 #include "rules/window_events.h"
 
 namespace {
-constexpr int tickMilliseconds = 10;
-
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -78,7 +77,7 @@ GameWindow::GameWindow() : events_(&noGame) {
     setInitialFocus();
 
     tickTimer_.setTimerType(Qt::PreciseTimer);
-    tickTimer_.setInterval(tickMilliseconds);
+    tickTimer_.setInterval(tickPeriod);
     connect(&tickTimer_, &QTimer::timeout, this, [this] { events_->timerExpired(); });
 
     placeCentred();
