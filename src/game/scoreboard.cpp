@@ -10,8 +10,7 @@ void Game::showScores() {
     w.setText(Control::computerScoreBox, scoreText(m.computerPoints));
 }
 
-// The scoreboard and the game-point call, after every point that does not end
-// the match. The call's text is set whatever the talking flag is; only cues and waits
+// The call's text is set whatever the talking flag is; only cues and waits
 // depend on it.
 void Game::updateScoreboard() {
     showScores();
