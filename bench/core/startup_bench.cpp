@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game_rig.h"
+#include "rules/settings_fields.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ BENCHMARK(BM_StartPoint);
 // timeout toggle.
 void BM_StartupWithSettingsFile(benchmark::State& state) {
     GameRig rig;
-    rig.platform.files["settings"] = "Y,150,10,100,N\r\n";
+    rig.platform.files[settingsFileName] = settingsLine(defaultSettings);
     for (auto _ : state) {
         // Start-up toggles the timeout; from play every time it always
         // takes the same way, into timeout.

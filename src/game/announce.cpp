@@ -8,11 +8,11 @@ std::string Game::announcerText(const std::string& lines) {
     return p.translate("Window", "Announcer Says:") + "\r\n\r\n" + lines;
 }
 
-// Eight seconds, talking or not; keys and clicks still run meanwhile.
+// Talking or not; keys and clicks still run meanwhile.
 void Game::announce(const std::string& text) {
     w.setVisible(Control::announcerBox, true);
     w.setText(Control::announcerBox, text);
-    pause(waits::announcement);
+    timedPause(waits::announcement);
     w.setVisible(Control::announcerBox, false);
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "game/match_state.h"
@@ -26,12 +28,8 @@ public:
     void startUp();
 
 private:
-    // The part of start-up after the settings are in: show, read the flags, first timeout toggle.
-    void finishStartup();
-    // Raised while the start-up trap is armed; start-up answers it with the
-    // settings recovery.
-    struct StartupFailure {};
-    bool startupTrapArmed = false;
+    // From startUp, once the boxes hold their settings: the window shown, the flags read, the timer on.
+    void showForPlay();
 
     // ---- start_point.cpp: a point's set-up
 public:
@@ -44,37 +42,54 @@ private:
 
     // ---- speed_rule.cpp: the settings boxes' rules
 private:
+    // A speed box, its bounds and the speed it sets.
+    struct SpeedBox {
+        Control box;
+        SpeedBounds bounds;
+        double& speed;
+    };
+    // The three speed boxes, in the order their rules run.
+    std::array<SpeedBox, 3> speedBoxes();
     // At each point and each timeout toggle: the three speed boxes into the speeds.
     void applySpeedRules();
-    // One speed box: its number clamped to its bounds; a bound it crossed is written back.
-    void speedRule(Control box, SpeedBounds bounds, double& variable);
-    // Exactly "Y" or "y".
-    static bool flagRule(const std::string& text);
+    // At start-up: the file's speeds into play; false at the first box that holds no number.
+    [[nodiscard]] bool applyFileSpeeds();
+    // One speed box: its number clamped to its bounds, a bound it crossed written back; false for no number.
+    [[nodiscard]] bool speedRule(const SpeedBox& box);
+    // Exactly "Y" or "y": a flag's box that is on, a quit prompt's answer that quits.
+    static bool saysYes(const std::string& text);
     // At start-up and each timeout toggle: the talking and autoplay boxes into their flags.
     void readFlags();
 
     // ---- tick.cpp: the frame tick and the rally rules
 public:
-    // The tick timer's slot, every 10 ms: runs a tick unless one is running.
+    // The tick timer's slot, every tickPeriod (rules/tick_period.h): runs a tick unless one is running.
     void timerExpired() override;
     // One frame: flight step, front wall and back line, rally tests, drawing, players.
     void tick();
 
 private:
+    // How a rally ended: the side that lost the point and the announcer's words for it.
+    struct LostPoint {
+        Side loser;
+        std::string how;
+    };
     // Tick phase: the ball moves by its speeds.
     void flightStep();
     // Tick phase: a ball past the front wall or the back line beeps and meets their rules.
-    void frontWallAndBackLine();
-    // Tick phase: the screen and wood tests; true when they awarded a point.
-    bool rallyEnded();
+    std::optional<LostPoint> frontWallOrBackLine();
+    // Tick phase: the screen and wood tests.
+    std::optional<LostPoint> screenOrWood();
     // Tick phase: the ball shown where it now is.
     void drawBall();
-    // From frontWallAndBackLine: the pads at the front wall, a miss at the back line.
-    void frontAndBackRules();
-    // From frontWallAndBackLine: the ball leaves the front wall at a random height step.
+    // At the front wall: a pad hit loses the point, else the ball rebounds and the turn passes.
+    std::optional<LostPoint> padHitOrRebound();
+    // Behind the back line: the side on turn loses the point once the ball is past it.
+    std::optional<LostPoint> missedBall();
+    // From padHitOrRebound: the ball leaves the front wall at a random height step.
     void frontWallRebound();
-    // From the rules: the point against the side on turn, its calls and the next serve.
-    void awardPoint();
+    // From tick, the one place a point is scored: its calls, its announcement, the winner's serve.
+    void awardPoint(const LostPoint& lost);
 
     // ---- players.cpp: the keys, both players and catching
 public:
@@ -98,21 +113,18 @@ private:
 
     // ---- timed_pause.cpp: the game's one wait
 public:
-    // Waits pauseFifths fifths of a second, handling window events meanwhile.
-    void timedPause();
-
-private:
-    // The same for a given length.
-    void pause(double fifths);
+    // Waits this many fifths of a second (waits.h), handling window events meanwhile.
+    void timedPause(double fifths);
 
     // ---- end_of_point.cpp: between a point and its announcement
 private:
     // From awardPoint: the point's cues and waits, the match's end, the scoreboard.
-    void endOfPointCalls(const std::string& pointCue);
-    // From endOfPointCalls: "Game continues" and the scorer's new number.
+    void endOfPointCalls(Side pointWinner);
+    // From endOfPointCalls at 21: the final score, the winner's cues and box, then saving and quitting.
+    [[noreturn]] void announceWinner(Side winner);
+    // From endOfPointCalls: "Game continues" when the point's loser stood at the game point, then the new
+    // score.
     void callNewScore();
-    // From endOfPointCalls at 21: the winner's cues and box, then saving and quitting.
-    void announceWinner(const std::string& sideCue, const std::string& winner);
 
     // ---- scoreboard.cpp: the scores and the game-point calls
 private:
@@ -128,15 +140,15 @@ private:
 private:
     // "Announcer Says:" above the given lines, in the player's language.
     std::string announcerText(const std::string& lines);
-    // Shows the text in the announcer box for eight seconds.
+    // Shows the text in the announcer box for its wait (waits::announcement).
     void announce(const std::string& text);
     // Starts one sound cue when talking is on.
     void playCue(const std::string& wav);
 
     // ---- settings.cpp: the settings file
 private:
-    // At start-up: the file's five fields into the five boxes.
-    void readSettings();
+    // At start-up: the file's five fields into the five boxes; false when the file cannot be read.
+    [[nodiscard]] bool readSettings();
     // At start-up when the file cannot be read: the default file and boxes.
     void recoverSettings();
     // When the game ends: the five boxes into the file.
@@ -146,6 +158,10 @@ private:
 public:
     // Escape or a click on the timeout label: pauses or resumes, taking the edited settings in.
     void toggleTimeout() override;
+
+private:
+    // Into timeout or back to play: caption, focus, the intro at the first resume, the timer.
+    void enterOrLeaveTimeout();
 
     // ---- quit.cpp: leaving the game
 public:

@@ -3,10 +3,14 @@
 
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/side.h"
 #include "rules/winning_points.h"
+
+// A side with this many points wins the match with its next one.
+inline constexpr int gamePoint = winningPoints - 1;
 
 // Everything the game knows about the match. Positions and steps are logical
 // units; every value starts at 0, false or the empty text.
@@ -21,16 +25,28 @@ struct MatchState {
     double playerX = 0, playerY = 0;      // player 1's sprite
     double computerX = 0, computerY = 0;  // the computer's sprite
     int playerPoints = 0, computerPoints = 0;
-    bool talking = false;               // talking and music on
-    bool started = false;               // play has been resumed once
-    bool inTimeout = false;             // paused; the timeout label's caption shows it
-    bool autoplay = false;              // the game moves player 1
-    bool throwUp = false;               // player 1's next throw goes up
-    double pauseFifths = 0;             // length of the next pause, in fifths of a second (waits.h)
-    double pauseNow = 0, pauseEnd = 0;  // shared by nested pauses
+    bool talking = false;      // talking and music on
+    bool resumedOnce = false;  // play has been resumed: no intro any more
+    bool inTimeout = false;    // paused; the timeout label's caption shows it
+    bool autoplay = false;     // the game moves player 1
+    bool throwUp = false;      // player 1's next throw goes up
+    // How long a catch waits, in fifths of a second (waits.h): nothing until
+    // the game's first wait has ended, a fifth after, and inside a wait as
+    // long as that wait.
+    double catchPauseFifths = 0;
+    double pauseNow = 0, pauseEnd = 0;  // shared by nested waits
     // A point's texts, set before a wait and read after it: a tick that a
     // declined quit prompt runs in the wait may change them meanwhile.
     std::string hitText;    // how the rally ended, "Hit Wood - "…
     std::string boardText;  // the game-point call under the point's result
     std::string scoreCue;   // the scorer's new number, "07a.wav"
+
+    int& pointsOf(Side side) { return side == Side::player ? playerPoints : computerPoints; }
+    // The side that has reached winningPoints; player 1 when both have, which
+    // only a point scored inside the winner's announcement brings about.
+    std::optional<Side> matchWinner() const {
+        if (playerPoints >= winningPoints) return Side::player;
+        if (computerPoints >= winningPoints) return Side::computer;
+        return std::nullopt;
+    }
 };

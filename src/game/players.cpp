@@ -23,7 +23,6 @@ void Game::keyDown(Key key) {
     }
 }
 
-// Step 6 of the tick. True when a side caught and threw the ball.
 bool Game::playersSection() {
     if (m.autoplay) {
         autoplayMoves();
@@ -32,7 +31,7 @@ bool Game::playersSection() {
     w.move(Control::playerSprite, m.playerX, m.playerY);
     if (m.turn == Side::player && inCatchWindow(m.playerX, m.playerY)) {
         showCatchPose(Control::playerCatchPose, m.playerX, m.playerY);
-        timedPause();
+        timedPause(m.catchPauseFifths);
         throwBall();
         m.yDirection = m.throwUp ? -1 : 1;  // read after the pause: Space during it counts
         return true;
@@ -42,7 +41,7 @@ bool Game::playersSection() {
     w.move(Control::computerSprite, m.computerX, m.computerY);
     if (m.turn == Side::computer && inCatchWindow(m.computerX, m.computerY)) {
         showCatchPose(Control::computerCatchPose, m.computerX, m.computerY);
-        timedPause();
+        timedPause(m.catchPauseFifths);
         throwBall();
         m.yDirection = randomStep(2) == 0 ? -1 : 1;
         return true;

@@ -5,11 +5,11 @@
 
 #include "game/game.h"
 
-// Any answer but exactly "Y" or "y", a cancel included, runs one tick at once.
+// A cancelled prompt answers the empty text, which is no "Y" either.
 void Game::askToQuit() {
     const std::string answer = p.prompt(p.translate("QuitPrompt", "Want to Quit Y/N"),
                                         p.translate("QuitPrompt", "Exit The Game"), "Y");
-    if (answer == "Y" || answer == "y") saveAndQuit();
+    if (saysYes(answer)) saveAndQuit();
     tick();
 }
 
@@ -19,5 +19,4 @@ void Game::saveAndQuit() {
     std::abort();  // endProgram does not return; nothing of the game may run after it
 }
 
-// Closing the window from its title bar ends the game the way quitting does.
 void Game::windowClosed() { saveAndQuit(); }

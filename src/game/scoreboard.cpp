@@ -2,32 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/game.h"
+#include "game/score_text.h"
 #include "game/waits.h"
-
-namespace {
-
-// 0 → "00", 7 → "07", 12 → "12".
-std::string scoreText(int points) {
-    std::string text = std::to_string(points);
-    return text.size() == 1 ? "0" + text : text;
-}
-
-}  // namespace
 
 void Game::showScores() {
     w.setText(Control::playerScoreBox, scoreText(m.playerPoints));
     w.setText(Control::computerScoreBox, scoreText(m.computerPoints));
 }
 
-// The scoreboard and the game-point call, after every point that does not end
-// the match. The call's text is set whatever the talking flag is; only cues and waits
+// The call's text is set whatever the talking flag is; only cues and waits
 // depend on it.
 void Game::updateScoreboard() {
     showScores();
     w.showAndActivate();
     m.boardText.clear();
-    if (m.talking) pause(waits::scoreboard);
-    constexpr int gamePoint = winningPoints - 1;
+    if (m.talking) timedPause(waits::scoreboard);
     if (m.playerPoints == gamePoint && m.computerPoints == gamePoint) {
         m.boardText = p.translate("Announcer", "THIS WILL BE PARTIDO GAME POINT");
         playCue("possible.wav");
@@ -43,7 +32,7 @@ void Game::gamePointCall(const std::string& call, const std::string& sideCue) {
     m.boardText = call;
     if (m.talking) {
         playCue("possible.wav");
-        pause(waits::gamePointCue);
+        timedPause(waits::gamePointCue);
         playCue(sideCue);
     }
 }

@@ -6,12 +6,13 @@
 #include "rules/settings_boxes.h"
 #include "rules/settings_fields.h"
 
-void Game::readSettings() {
+bool Game::readSettings() {
     const auto bytes = p.readFile(settingsFileName);
-    if (!bytes) throw StartupFailure{};
+    if (!bytes) return false;
     const auto fields = readSettingsFields(*bytes);
-    if (!fields) throw StartupFailure{};
+    if (!fields) return false;
     for (std::size_t i = 0; i < settingsBoxes.size(); ++i) w.setText(settingsBoxes[i], (*fields)[i]);
+    return true;
 }
 
 // Puts the default line in the file and the defaults in all five boxes. When

@@ -5,35 +5,43 @@
 #include "rules/number_text.h"
 
 // The speeds are always taken in this order: player, computer, ball.
+std::array<Game::SpeedBox, 3> Game::speedBoxes() {
+    return {{{Control::playerSpeedBox, speeds::player, m.playerSpeed},
+             {Control::computerSpeedBox, speeds::computer, m.computerSpeed},
+             {Control::ballSpeedBox, speeds::ball, m.ballSpeed}}};
+}
+
+// A box that holds no number keeps the speed in force and shows it, so that
+// it never shows a text the game is not using.
 void Game::applySpeedRules() {
-    speedRule(Control::playerSpeedBox, speeds::player, m.playerSpeed);
-    speedRule(Control::computerSpeedBox, speeds::computer, m.computerSpeed);
-    speedRule(Control::ballSpeedBox, speeds::ball, m.ballSpeed);
+    for (const auto& box : speedBoxes())
+        if (!speedRule(box)) w.setText(box.box, plainNumber(box.speed));
 }
 
-void Game::speedRule(Control box, SpeedBounds bounds, double& variable) {
-    const auto typed = parseNumber(w.text(box));
-    if (!typed) {
-        if (startupTrapArmed) throw StartupFailure{};
-        // Keep the speed in force and show it, so that the box never shows a
-        // text the game is not using.
-        w.setText(box, plainNumber(variable));
-        return;
-    }
-    variable = *typed;
-    if (variable < bounds.low) {
-        variable = bounds.low;
-        w.setText(box, plainNumber(bounds.low));
-    } else if (variable > bounds.high) {
-        variable = bounds.high;
-        w.setText(box, plainNumber(bounds.high));
-    }
+bool Game::applyFileSpeeds() {
+    for (const auto& box : speedBoxes())
+        if (!speedRule(box)) return false;
+    return true;
 }
 
-// Exactly "Y" or "y": no trimming, so "Y " and "yes" are off.
-bool Game::flagRule(const std::string& text) { return text == "Y" || text == "y"; }
+bool Game::speedRule(const SpeedBox& box) {
+    const auto typed = parseNumber(w.text(box.box));
+    if (!typed) return false;
+    box.speed = *typed;
+    if (box.speed < box.bounds.low) {
+        box.speed = box.bounds.low;
+        w.setText(box.box, plainNumber(box.bounds.low));
+    } else if (box.speed > box.bounds.high) {
+        box.speed = box.bounds.high;
+        w.setText(box.box, plainNumber(box.bounds.high));
+    }
+    return true;
+}
+
+// No trimming, so "Y " and "yes" are no.
+bool Game::saysYes(const std::string& text) { return text == "Y" || text == "y"; }
 
 void Game::readFlags() {
-    m.talking = flagRule(w.text(Control::talkingBox));
-    m.autoplay = flagRule(w.text(Control::autoplayBox));
+    m.talking = saysYes(w.text(Control::talkingBox));
+    m.autoplay = saysYes(w.text(Control::autoplayBox));
 }

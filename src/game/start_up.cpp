@@ -3,34 +3,31 @@
 
 #include "game/game.h"
 
+// A settings file that cannot be read, or whose speeds are not numbers, is
+// replaced once by the default settings.
 void Game::startUp() {
     w.setKeyPreview(true);
     p.randomize();
     startPoint();  // the speed boxes still hold their initial texts here
     w.setTimerEnabled(false);
     w.setVisible(Control::rulesPicture, false);
-
-    // From the opening of the settings file to the end of start-up, any
-    // failure is answered once by the settings recovery.
-    startupTrapArmed = true;
-    try {
-        readSettings();
-        finishStartup();
-    } catch (const StartupFailure&) {
-        startupTrapArmed = false;
-        recoverSettings();
-        finishStartup();
+    if (readSettings()) {
+        showForPlay();
+        if (applyFileSpeeds()) {
+            readFlags();
+            enterOrLeaveTimeout();
+            return;
+        }
     }
-    startupTrapArmed = false;
+    recoverSettings();
+    showForPlay();
+    toggleTimeout();
 }
 
-// Start-up from showing the window to the first timeout toggle, which leaves
-// the game in timeout.
-void Game::finishStartup() {
+void Game::showForPlay() {
     w.show();
     w.setVisible(Control::playerCatchPose, false);
     w.setVisible(Control::computerCatchPose, false);
     readFlags();
     w.setTimerEnabled(true);
-    toggleTimeout();
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/game.h"
+#include "game/score_text.h"
 #include "rules/court.h"
 
 namespace {
@@ -26,16 +27,18 @@ void Game::timerExpired() {
     if (tickDepth == 0) tick();
 }
 
-// One frame, in phases: the ball's flight step, the front wall and the back
-// line, then the rally tests, the ball's drawing and the players, again after
-// every catch.
 void Game::tick() {
     const TickScope scope(tickDepth);
     flightStep();
-    frontWallAndBackLine();
+    // A point lost at the front wall or the back line does not end the tick:
+    // the next serve is drawn and its players move at once.
+    if (const auto lost = frontWallOrBackLine()) awardPoint(*lost);
     // A catch throws the ball and sends the tick back to the rally tests.
     do {
-        if (rallyEnded()) return;
+        if (const auto lost = screenOrWood()) {
+            awardPoint(*lost);
+            return;
+        }
         drawBall();
     } while (playersSection());
 }
@@ -46,16 +49,32 @@ void Game::flightStep() {
     m.hitText.clear();
 }
 
-// A ball past the front wall or the back line beeps and meets their rules.
-void Game::frontWallAndBackLine() {
+std::optional<Game::LostPoint> Game::frontWallOrBackLine() {
     if (m.xDirection == 1 && m.ballX > court::frontWall) {
         p.beep();
-        frontAndBackRules();
-        if (m.ballX > court::frontWall) frontWallRebound();  // not after a pad hit
-    } else if (m.xDirection == -1 && m.ballX < court::backLine) {
-        p.beep();
-        frontAndBackRules();  // no rebound at the back: the ball flies on
+        return padHitOrRebound();
     }
+    if (m.xDirection == -1 && m.ballX < court::backLine) {
+        p.beep();
+        return missedBall();  // no rebound at the back: the ball flies on
+    }
+    return std::nullopt;
+}
+
+// The thrower answers for a ball outside the pads; a ball between them
+// passes the turn to the side that must catch it.
+std::optional<Game::LostPoint> Game::padHitOrRebound() {
+    if (m.ballY > court::padBottom || m.ballY < court::padTop)
+        return LostPoint{m.turn, p.translate("Announcer", "Hit Pad - ")};
+    m.turn = other(m.turn);
+    frontWallRebound();
+    return std::nullopt;
+}
+
+std::optional<Game::LostPoint> Game::missedBall() {
+    const double catcherLeft = m.turn == Side::player ? m.playerX : m.computerX;
+    if (m.ballX < catcherLeft) return LostPoint{m.turn, p.translate("Announcer", "Missed Ball --- ")};
+    return std::nullopt;
 }
 
 void Game::drawBall() { w.move(Control::ball, m.ballX, m.ballY); }
@@ -67,57 +86,29 @@ void Game::frontWallRebound() {
     m.yDirection = randomStep(2) == 0 ? -1 : 1;
 }
 
-// The rally-ending tests; true when one of them has awarded a point.
-bool Game::rallyEnded() {
+// Toward the wall the side on turn threw the ball; flying back, the side on
+// turn must catch it, and the screen still counts against the thrower.
+std::optional<Game::LostPoint> Game::screenOrWood() {
     const bool towardWall = m.xDirection == 1;
-    if (m.ballY < court::screenLine) {
-        m.hitText = p.translate("Announcer", "Hit Screen - ");
-        if (!towardWall) m.turn = other(m.turn);  // the thrower answers for it
-    } else if (m.ballY > court::woodLine) {
-        m.hitText = towardWall ? p.translate("Announcer", "Hit Wood - ")
-                               : p.translate("Announcer", "Carom Scores - ");
-    } else {
-        return false;
-    }
-    awardPoint();
-    return true;
+    if (m.ballY < court::screenLine)
+        return LostPoint{towardWall ? m.turn : other(m.turn), p.translate("Announcer", "Hit Screen - ")};
+    if (m.ballY > court::woodLine)
+        return LostPoint{m.turn, towardWall ? p.translate("Announcer", "Hit Wood - ")
+                                            : p.translate("Announcer", "Carom Scores - ")};
+    return std::nullopt;
 }
 
-void Game::frontAndBackRules() {
-    if (m.xDirection == 1) {
-        if (m.ballY > court::padBottom || m.ballY < court::padTop) {
-            m.hitText = p.translate("Announcer", "Hit Pad - ");
-            awardPoint();
-            m.turn = other(m.turn);
-        }
-        // Without a pad hit the side that must catch is now on turn; with one
-        // the two passes cancel and the point's winner serves.
-        m.turn = other(m.turn);
-    }
-    if (m.xDirection == -1) {
-        if (m.ballX < m.playerX && m.turn == Side::player) {
-            m.hitText = p.translate("Announcer", "Missed Ball --- ");
-            awardPoint();
-        }
-        if (m.ballX < m.computerX && m.turn == Side::computer) {
-            m.hitText = p.translate("Announcer", "Missed Ball --- ");
-            awardPoint();
-        }
-    }
-}
-
-// The point goes against the side on turn; its winner serves the next one.
-void Game::awardPoint() {
-    const Side loser = m.turn;
-    const bool computerWins = loser == Side::player;
-    int& points = computerWins ? m.computerPoints : m.playerPoints;
-    ++points;
-    m.scoreCue = " " + std::to_string(points);
-    endOfPointCalls(computerWins ? "point2.wav"
-                                 : "point1.wav");  // the match's last point ends the program in here
-    const std::string result = computerWins ? p.translate("Announcer", "Point for Computer")
-                                            : p.translate("Announcer", "Point for Player 1");
+// While the point is called, turn names its loser and hitText how it was lost.
+void Game::awardPoint(const LostPoint& lost) {
+    m.hitText = lost.how;
+    m.turn = lost.loser;
+    const Side winner = other(lost.loser);
+    const int points = ++m.pointsOf(winner);
+    m.scoreCue = scoreCueName(points);
+    endOfPointCalls(winner);
+    const std::string result = winner == Side::computer ? p.translate("Announcer", "Point for Computer")
+                                                        : p.translate("Announcer", "Point for Player 1");
     announce(announcerText(m.hitText + result + "\r\n" + m.boardText));
-    m.turn = other(loser);
+    m.turn = winner;
     startPoint();
 }

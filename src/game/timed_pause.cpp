@@ -4,21 +4,17 @@
 #include "game/game.h"
 #include "game/waits.h"
 
-// The game's one wait. pauseEnd and pauseNow are match state, so a pause that
-// starts inside another replaces the end time, and the outer one then ends
-// as soon as the inner one returns.
-void Game::timedPause() {
-    m.pauseEnd = p.clock() + m.pauseFifths * 0.2 * waits::share;
+// pauseEnd and pauseNow are match state, so a wait that starts inside another
+// replaces the end time, and the outer one then ends as soon as the inner one
+// returns.
+void Game::timedPause(double fifths) {
+    m.catchPauseFifths = fifths;
+    m.pauseEnd = p.clock() + fifths * 0.2 * waits::share;
     while (m.pauseNow < m.pauseEnd) {
         p.pumpEvents(m.pauseEnd);
         m.pauseNow = p.clock();
     }
     w.setVisible(Control::playerCatchPose, false);
     w.setVisible(Control::computerCatchPose, false);
-    m.pauseFifths = waits::catchPause;
-}
-
-void Game::pause(double fifths) {
-    m.pauseFifths = fifths;
-    timedPause();
+    m.catchPauseFifths = waits::catchPause;
 }

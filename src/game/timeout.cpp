@@ -4,12 +4,16 @@
 #include "game/game.h"
 #include "game/waits.h"
 
-// Pauses or resumes, taking the edited settings into play either way. The
-// timeout label's caption shows the state and is never read back, so that a
-// language may give both captions the same text.
+// The edited settings go into play either way.
 void Game::toggleTimeout() {
     applySpeedRules();
     readFlags();
+    enterOrLeaveTimeout();
+}
+
+// The timeout label's caption shows the state and is never read back, so that
+// a language may give both captions the same text.
+void Game::enterOrLeaveTimeout() {
     m.inTimeout = !m.inTimeout;
     if (m.inTimeout) {
         w.setText(Control::timeoutLabel, p.translate("Window", "(ESC) Resume"));
@@ -22,12 +26,12 @@ void Game::toggleTimeout() {
         // before the intro's wait, when the player gets ready, and again
         // after it, in case a click went into a box meanwhile.
         w.setFocus(Control::playerSprite);
-        if (m.talking && !m.started) {
+        if (m.talking && !m.resumedOnce) {
             playCue("jaialai.wav");
             playCue("allright.wav");
-            pause(waits::intro);
+            timedPause(waits::intro);
         }
-        m.started = true;
+        m.resumedOnce = true;
         w.setFocus(Control::playerSprite);
     }
     // Relative to the timer's own state: toggles nested in the intro wait

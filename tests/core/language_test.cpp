@@ -49,7 +49,7 @@ TEST(OtherLanguage, TheTimeoutCaptionStillRecordsTheState) {
     rig.load();
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "[resume]");
     EXPECT_FALSE(rig.window.timerEnabled());
-    rig.m.started = true;  // no intro
+    rig.m.resumedOnce = true;  // no intro
     rig.game.toggleTimeout();
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "[pause]");
     EXPECT_TRUE(rig.window.timerEnabled());
@@ -64,7 +64,7 @@ TEST(OtherLanguage, EqualCaptionsStillPauseAndResumeInTurn) {
     rig.load();
     EXPECT_FALSE(rig.window.timerEnabled());
     rig.game.toggleTimeout();
-    EXPECT_TRUE(rig.m.started);
+    EXPECT_TRUE(rig.m.resumedOnce);
     EXPECT_EQ(rig.platform.cues.size(), 2u);  // the intro's two cues
     for (const bool running : {true, false, true}) {
         EXPECT_EQ(rig.window.timerEnabled(), running);

@@ -88,7 +88,7 @@ TEST(Catch, SwingDecidesTheThrowsDirectionAndChanceItsHeight) {
 TEST(Catch, SpacePressedDuringTheCatchPauseThrowsUp) {
     GameRig rig;
     setUpCatch(rig);
-    rig.m.pauseFifths = 1;
+    rig.m.catchPauseFifths = 1;
     rig.platform.at(rig.platform.elapsed() + 0.1, [&] { rig.press(Key::space); });
     rig.game.tick();
     EXPECT_EQ(catches(rig), 1);
@@ -99,7 +99,7 @@ TEST(Catch, SpacePressedDuringTheCatchPauseThrowsUp) {
 TEST(Catch, ThePoseCoversThePlayerDuringThePause) {
     GameRig rig;
     setUpCatch(rig);
-    rig.m.pauseFifths = 1;
+    rig.m.catchPauseFifths = 1;
     bool shownDuringPause = false;
     rig.platform.at(rig.platform.elapsed() + 0.1, [&] {
         shownDuringPause = rig.window.isVisible(Control::playerCatchPose) &&
@@ -156,7 +156,7 @@ TEST(Catch, RepeatsInOneTickUntilTheBallLeavesTheWindow) {
         setUpCatch(rig);
         rig.m.ballSpeed = ballSpeed;
         rig.m.ballX = 4860 + ballSpeed;  // 140 below playerX after the flight step
-        rig.m.pauseFifths = 1;
+        rig.m.catchPauseFifths = 1;
         const double before = rig.platform.elapsed();
         rig.game.tick();
         EXPECT_EQ(catches(rig), expected);

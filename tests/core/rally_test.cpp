@@ -133,8 +133,8 @@ TEST(BackLine, BeepsAndChecksOnEveryTickBehindItUntilTheMiss) {
     EXPECT_EQ(m.computerPoints, 1);
 }
 
-// A point awarded by frontAndBackRules does not end the tick: the ball is drawn at the
-// serve position and the players at their new places.
+// A point lost at the front wall or the back line does not end the tick: the
+// ball is drawn at the serve position and the players at their new places.
 TEST(PointOrder, APadHitDrawsTheNextPointInTheSameTick) {
     GameRig rig;
     rig.loadQuietAndResume();

@@ -22,7 +22,7 @@
 
 namespace {
 
-const std::string defaultFile = "Y,150,10,100,N\r\n";
+const std::string defaultFile = settingsLine(defaultSettings);
 
 void require(bool holds, const char* what) {
     if (holds) return;
@@ -74,7 +74,7 @@ bool isYes(const std::string& flag) { return flag == "Y" || flag == "y"; }
 void requireInTimeout(const GameRig& rig) {
     require(rig.window.text(Control::timeoutLabel) == "(ESC) Resume", "start-up did not end in timeout");
     require(!rig.window.timerEnabled(), "the tick timer runs after start-up");
-    require(rig.m.started == 0 && rig.platform.cues.empty(), "start-up played or resumed");
+    require(!rig.m.resumedOnce && rig.platform.cues.empty(), "start-up played or resumed");
     require(rig.tickDepth() == 0 && rig.window.at(Control::ball).moves == 0, "a tick ran during start-up");
     require(rig.m.talking == isYes(rig.window.text(Control::talkingBox)), "talk does not follow its box");
     require(rig.m.autoplay == isYes(rig.window.text(Control::autoplayBox)),

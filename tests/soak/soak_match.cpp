@@ -90,10 +90,10 @@ void SoakMatch::playUntilTheProgramEnds() {
     for (;;) step();
 }
 
-// 10 ms of the clock: what falls due, then the tick when the timer is on.
+// One tick period of the clock: what falls due, then the tick when the timer is on.
 void SoakMatch::step() {
     auto& platform = rig_.platform;
-    platform.now += 0.01;
+    platform.now += GameRig::tickSeconds;
     platform.deliverDueEvents();
     checkBetweenTicks();
     if (rig_.window.timerEnabled()) {
@@ -205,7 +205,7 @@ void SoakMatch::act() {
         timerFires();
 }
 
-// The 10 ms timer also expires inside waits: inside a tick it must start
+// The tick timer also expires inside waits: inside a tick it must start
 // nothing; inside a wait outside any tick (the intro) it starts one.
 void SoakMatch::timerFires() {
     if (!rig_.window.timerEnabled()) return;

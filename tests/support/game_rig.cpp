@@ -4,7 +4,7 @@
 #include "game_rig.h"
 
 void GameRig::load(const std::optional<std::string>& settings) {
-    if (settings) platform.files["settings"] = *settings;
+    if (settings) platform.files[settingsFileName] = *settings;
     game.startUp();
 }
 
@@ -15,7 +15,7 @@ void GameRig::loadQuietAndResume() {
 
 void GameRig::runTicks(int count) {
     for (int i = 0; i < count; ++i) {
-        platform.now += 0.01;
+        platform.now += tickSeconds;
         platform.deliverDueEvents();
         if (window.timerEnabled()) game.timerExpired();
     }

@@ -3,26 +3,31 @@
 
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 #include "fake_platform.h"
 #include "fake_window.h"
 #include "game/game.h"
 #include "game_access.h"
+#include "rules/settings_fields.h"
+#include "rules/tick_period.h"
 
 // The real game on the fake window and platform, driven tick by tick on the
-// virtual clock as the 10 ms timer would drive it.
+// virtual clock as the tick timer would drive it.
 struct GameRig {
+    static constexpr double tickSeconds = std::chrono::duration<double>(tickPeriod).count();
+
     FakeWindow window;
     FakePlatform platform;
     Game game{window, platform};
     MatchState& m = GameAccess::state(game);
 
     // Starts the game with this settings file (none when nullopt).
-    void load(const std::optional<std::string>& settings = "Y,150,10,100,N\r\n");
+    void load(const std::optional<std::string>& settings = settingsLine(defaultSettings));
     // Starts with talking off and the default speeds, then resumes play.
     void loadQuietAndResume();
-    // 10 ms steps: due events, then a tick when the timer is on.
+    // Steps of a tick period: due events, then a tick when the timer is on.
     void runTicks(int count);
     // Runs ticks until `done` holds; false when `limit` ticks pass first.
     bool runUntil(const std::function<bool()>& done, int limit = 1'000'000);
@@ -31,5 +36,5 @@ struct GameRig {
     void putBallInTheWood();
     void press(Key key) { game.keyDown(key); }
     int tickDepth() const { return GameAccess::tickDepth(game); }
-    std::string settingsFile() { return platform.files["settings"]; }
+    std::string settingsFile() { return platform.files[settingsFileName]; }
 };

@@ -86,7 +86,7 @@ TEST_F(DesktopLanguage, LabelsAndTheTimeoutCaptionsSpeakIt) {
 
 // A point played through: the ball, thrown by player 1, hits the wood.
 TEST_F(DesktopLanguage, TheAnnouncerBoxSpeaksIt) {
-    GameAccess::state(game).started = true;  // no intro
+    GameAccess::state(game).resumedOnce = true;  // no intro
     game.toggleTimeout();
     auto& m = GameAccess::state(game);
     m.turn = Side::player, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;

@@ -29,7 +29,7 @@ class ScreenReader : public HearingFromTheStart, public StartedWindow {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(StartedWindow::SetUp());
-        GameAccess::state(game).started = true;  // no intro
+        GameAccess::state(game).resumedOnce = true;  // no intro
         AccessibleEvents::heard().clear();
     }
 

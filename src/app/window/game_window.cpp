@@ -28,11 +28,10 @@
 #include "app/window/window_watcher.h"
 #include "drawing/blank_image.h"
 #include "drawing/pictures.h"
+#include "rules/tick_period.h"
 #include "rules/window_events.h"
 
 namespace {
-constexpr int tickMilliseconds = 10;
-
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -88,7 +87,7 @@ GameWindow::GameWindow(WindowWatcher& watcher) : watcher_(watcher), events_(&noG
     setInitialFocus();
 
     tickTimer_.setTimerType(Qt::PreciseTimer);
-    tickTimer_.setInterval(tickMilliseconds);
+    tickTimer_.setInterval(tickPeriod);
     connect(&tickTimer_, &QTimer::timeout, this, [this] { events_->timerExpired(); });
 
     placeCentred();

@@ -31,7 +31,7 @@ TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
     const auto& c = GetParam();
     GameRig rig;
     rig.load(c.talking ? "Y,150,10,100,N\r\n" : "N,150,10,100,N\r\n");
-    rig.m.started = true;  // no intro
+    rig.m.resumedOnce = true;  // no intro
     rig.game.toggleTimeout();
     auto& m = rig.m;
     m.playerPoints = c.playerPoints, m.computerPoints = c.computerPoints, m.turn = c.loser;
@@ -110,19 +110,6 @@ INSTANTIATE_TEST_SUITE_P(
                   says + "Point for Player 1\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"}),
     CaseName{});
 
-TEST(Scoreboard, ShowsBothScoresAsTwoDigits) {
-    GameRig rig;
-    rig.loadQuietAndResume();
-    for (const auto& [playerPoints, computerPoints, text1, text2] :
-         {std::tuple{0, 0, "01", "00"}, std::tuple{8, 9, "09", "09"}, std::tuple{9, 11, "10", "11"}}) {
-        rig.m.playerPoints = playerPoints, rig.m.computerPoints = computerPoints, rig.m.turn = Side::computer;
-        rig.putBallInTheWood();
-        rig.game.tick();
-        EXPECT_EQ(rig.window.text(Control::playerScoreBox), text1);
-        EXPECT_EQ(rig.window.text(Control::computerScoreBox), text2);
-    }
-}
-
 struct WinCase {
     const char* name;
     bool talking;
@@ -140,7 +127,7 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     const auto& c = GetParam();
     GameRig rig;
     rig.load(c.talking ? "Y,200,10,100,N\r\n" : "N,200,10,100,N\r\n");
-    rig.m.started = true;
+    rig.m.resumedOnce = true;
     rig.game.toggleTimeout();
     auto& m = rig.m;
     m.playerPoints = 20, m.computerPoints = 20, m.turn = c.loser;

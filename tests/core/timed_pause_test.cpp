@@ -13,24 +13,48 @@ TEST(Pause, LastsItsFifthsOfASecondAndResetsToOneFifth) {
     rig.m.pauseNow = 0;
     for (const auto& [fifths, seconds] : {std::pair{1.0, 0.2}, std::pair{12.0, 2.4}, std::pair{40.0, 8.0}}) {
         const double before = rig.platform.elapsed();
-        rig.m.pauseFifths = fifths;
-        rig.game.timedPause();
+        rig.game.timedPause(fifths);
         EXPECT_NEAR(rig.platform.elapsed() - before, seconds, 1e-9);
-        EXPECT_EQ(rig.m.pauseFifths, 1);
+        EXPECT_EQ(rig.m.catchPauseFifths, 1);
     }
 }
 
-// Before any pause pauseFifths is 0, so the first catch of a quiet run does not
-// wait at all; later ones wait a fifth.
+// Before any wait has ended a catch waits nothing, so the first catch of a
+// quiet run does not wait at all; later ones wait a fifth.
 TEST(Pause, TheFirstPauseOfARunLastsNothing) {
     GameRig rig;
     rig.loadQuietAndResume();
-    EXPECT_EQ(rig.m.pauseFifths, 0);
+    EXPECT_EQ(rig.m.catchPauseFifths, 0);
     const double before = rig.platform.elapsed();
-    rig.game.timedPause();
+    rig.game.timedPause(rig.m.catchPauseFifths);
     EXPECT_EQ(rig.platform.elapsed(), before);
-    rig.game.timedPause();
+    rig.game.timedPause(rig.m.catchPauseFifths);
     EXPECT_NEAR(rig.platform.elapsed() - before, 0.2, 1e-9);
+}
+
+// A catch in a tick that a declined quit prompt runs inside the announcer's
+// wait waits as long as that wait: its end replaces the announcer's.
+TEST(Pause, ACatchInsideAWaitLastsAsLongAsThatWait) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    auto& m = rig.m;
+    rig.putBallInTheWood();
+    int catchesInside = 0;
+    double caughtAt = 0;
+    rig.platform.at(1, [&] {
+        // Player 1 on turn with the ball returning to him, one flight step away.
+        m.turn = Side::player, m.playerX = 5000, m.playerY = 9000, m.computerX = 9000, m.computerY = 7100;
+        m.ballX = 5200, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 200, m.ySpeed = 0;
+        rig.platform.answers = {"n"};
+        caughtAt = rig.platform.elapsed();
+        rig.press(Key::end);
+        catchesInside = rig.window.at(Control::playerCatchPose).moves;
+    });
+    rig.game.tick();
+    EXPECT_EQ(catchesInside, 1);
+    EXPECT_NEAR(caughtAt, 1, 1e-9);
+    EXPECT_NEAR(rig.platform.elapsed(), 1 + 8, 1e-9);
+    EXPECT_EQ(m.catchPauseFifths, 1);
 }
 
 // Nested pauses share the end time: the inner one replaces it, and the outer
@@ -42,11 +66,9 @@ TEST(Pause, AnInnerPauseEndsTheOuterOne) {
     const double before = rig.platform.elapsed();
     rig.platform.at(before + 0.5, [&] {
         rig.window.setVisible(Control::computerCatchPose, true);
-        rig.m.pauseFifths = 1;
-        rig.game.timedPause();
+        rig.game.timedPause(1);
     });
-    rig.m.pauseFifths = 10;
-    rig.game.timedPause();
+    rig.game.timedPause(10);
     EXPECT_NEAR(rig.platform.elapsed() - before, 0.7, 1e-9);
     EXPECT_FALSE(rig.window.isVisible(Control::computerCatchPose));
 }
@@ -58,8 +80,7 @@ TEST(Pause, HandlesKeysAndClicksWhileItWaits) {
     rig.platform.at(start + 1, [&] { rig.press(Key::left); });
     rig.platform.at(start + 2, [&] { rig.game.instructionsClicked(); });
     rig.platform.at(start + 3, [&] { rig.press(Key::escape); });
-    rig.m.pauseFifths = 40;
-    rig.game.timedPause();
+    rig.game.timedPause(40);
     EXPECT_EQ(rig.m.playerX, 2200 - 150);
     EXPECT_TRUE(rig.window.isVisible(Control::rulesPicture));
     EXPECT_FALSE(rig.window.timerEnabled());
