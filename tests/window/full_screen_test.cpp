@@ -11,6 +11,8 @@
 #include <QBackingStore>
 #include <QFont>
 #include <QImage>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPaintDevice>
 #include <QScreen>
@@ -202,6 +204,9 @@ TEST_F(FullScreenWindow, BackInTheWindowAllIsAsBefore) {
         << window.x() << "," << window.y() << " " << window.width() << " x " << window.height() << ", was "
         << windowedPlace.x() << "," << windowedPlace.y();
     EXPECT_EQ(window.fit().factor(), 1.0);
+    // Fixed again: the player can neither resize nor maximise it.
+    EXPECT_EQ(window.minimumSize(), QSize(layout::clientWidth, layout::clientHeight));
+    EXPECT_EQ(window.maximumSize(), window.minimumSize());
     EXPECT_EQ(window.pixelPlace(Control::ballSpeedBox),
               pixelRect(layout::entry(Control::ballSpeedBox).place));
     EXPECT_EQ(window.childWidget(Control::ballSpeedBox)->font(),
@@ -214,6 +219,54 @@ TEST_F(FullScreenWindow, BackInTheWindowAllIsAsBefore) {
         [&] { return onScreen(window, clearBand) == opaque(drawCourt(d)).copy(devicePixels(clearBand, d)); },
         2000))
         << "the court is not the one drawn for scale " << d;
+}
+
+// Switched from the window by the keyboard.
+class FullScreenKeys : public StartedWindow {
+protected:
+    void press(QKeyCombination key, bool autoRepeat) {
+        QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers(), QString(), autoRepeat);
+        QCoreApplication::sendEvent(native(), &event);
+    }
+};
+
+// F11 and each of the desktop's own full-screen shortcuts switch, once a
+// press however long it is held, and the window comes back fixed at its size.
+TEST_F(FullScreenKeys, F11AndTheDesktopsShortcutsEachSwitchOnceAPress) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::FullScreen);
+    keys.prepend(QKeySequence(Qt::Key_F11));
+    const QSize windowed(layout::clientWidth, layout::clientHeight);
+    for (const QKeySequence& key : keys) {
+        SCOPED_TRACE(key.toString().toStdString());
+        press(key[0], false);
+        EXPECT_TRUE(window.isFullScreen());
+        for (int held = 0; held < 3; ++held) {
+            press(key[0], true);
+            EXPECT_TRUE(window.isFullScreen());
+        }
+        press(key[0], false);
+        EXPECT_FALSE(window.isFullScreen());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.size() == windowed; }, 5000));
+        EXPECT_EQ(window.minimumSize(), windowed);
+        EXPECT_EQ(window.maximumSize(), windowed);
+    }
+}
+
+// As the game starts: the choice of the window made before it shows, as main()
+// makes it, and the window first shows in the middle of the screen.
+TEST(WindowedStart, TheWindowFirstShowsCentred) {
+    GameWindow window;
+    window.setFullScreen(false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    const QPoint shown = window.geometry().center();
+    // Within the width of a frame, which the window manager may add.
+    constexpr int frame = 8;
+    EXPECT_LE(std::abs(shown.x() - centre.x()), frame)
+        << "centred at x " << shown.x() << ", not " << centre.x();
+    EXPECT_LE(std::abs(shown.y() - centre.y()), frame)
+        << "centred at y " << shown.y() << ", not " << centre.y();
 }
 
 }  // namespace

@@ -5,19 +5,24 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
 #include <QLocalServer>
+#include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/desktop/qt_platform.h"
 #include "app/pads/gamepads.h"
 #include "app/pads/joystick_devices.h"
 #include "game_access.h"
 #include "rules/court.h"
+#include "rules/window_events.h"
 #include "started_window.h"
 #include "virtual_pad.h"
 
@@ -25,6 +30,22 @@ namespace {
 
 constexpr int waitLimit = 5000;  // milliseconds
 constexpr double step = 150;     // the player speed in the settings
+
+// When each key reached the game, in milliseconds from the first.
+struct PressTimes final : WindowEvents {
+    void keyDown(Key) override {
+        if (!clock.isValid()) clock.start();
+        at.push_back(clock.elapsed());
+    }
+    void timerExpired() override {}
+    void toggleTimeout() override {}
+    void donateClicked() override {}
+    void instructionsClicked() override {}
+    void windowClosed() override {}
+
+    QElapsedTimer clock;
+    std::vector<qint64> at;
+};
 
 // The real window and game after start-up (in timeout), with pads listening.
 // Each test runs with pads that have a device node, which wakes the game when
@@ -140,6 +161,64 @@ TEST_P(Gamepad, AHeldDirectionRepeatsAndStopsOnRelease) {
     EXPECT_EQ(state().playerY, released);
 }
 
+// A held direction is pressed at once, again after the usual half-second
+// delay, then at the desktop's key repeat rate. Timers fire late on a busy
+// machine, never more than a little early: the bounds hold either way, and
+// are far from a repeat with no delay or one twice a second.
+TEST_P(Gamepad, AHeldDirectionRepeatsAfterTheDelayAtTheDesktopsRate) {
+    VirtualPad& pad = plugIn();
+    PressTimes presses;
+    window.attach(presses);
+    set(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    constexpr std::size_t repeats = 10;
+    const bool repeated = QTest::qWaitFor([&] { return presses.at.size() > repeats + 1; }, waitLimit);
+    set(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    window.attach(game);
+    ASSERT_TRUE(repeated) << presses.at.size() << " presses";
+    EXPECT_GE(presses.at[1] - presses.at[0], 400);
+    const double interval = 1000.0 / QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+    const qint64 repeating = presses.at[repeats + 1] - presses.at[1];
+    EXPECT_GE(repeating, 0.8 * repeats * interval);
+    EXPECT_LT(repeating, 2500);
+}
+
+// A second direction joins the first: letting it go leaves the first held.
+TEST_P(Gamepad, LettingGoOfOneDirectionLeavesTheOtherHeld) {
+    VirtualPad& pad = plugIn();
+    const QPointF start = player();
+    set(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    set(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+    EXPECT_EQ(state().playerY, start.y() - step);
+    set(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+    EXPECT_TRUE(pads.repeating());
+    const double x = state().playerX;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state().playerX < x; }, waitLimit));
+    set(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    EXPECT_FALSE(pads.repeating());
+}
+
+// While another program has the keyboard a pad plays no part in the game,
+// and plays again as soon as the game's window has it back.
+TEST_P(Gamepad, NothingReachesTheGameWhileAnotherWindowIsActive) {
+    VirtualPad& pad = plugIn();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    const QPointF before = player();
+    tap(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    tap(pad, SDL_CONTROLLER_BUTTON_A);
+    tap(pad, SDL_CONTROLLER_BUTTON_START);
+    EXPECT_EQ(player(), before);
+    EXPECT_FALSE(state().throwUp);
+    EXPECT_EQ(caption(), "(ESC) Resume");
+
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    tap(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(player(), before - QPointF(step, 0));
+}
+
 // Each axis has its dead zone, a quarter of its travel; a diagonal holds both arrows.
 TEST_P(Gamepad, TheStickHasADeadZoneAndItsDiagonalsPressBothArrows) {
     VirtualPad& pad = plugIn();
@@ -206,8 +285,9 @@ TEST_P(Gamepad, TwoPadsEachPlayPlayerOne) {
 }
 
 // The real prompt: Back opens it, A takes its proposed answer as Enter does, B
-// leaves it as Escape does. The game is told no either way, so that it plays on.
-TEST_P(Gamepad, TheQuitPromptIsAnsweredWithAOrB) {
+// and Start leave it as Escape does. The game is told no either way, so that
+// it plays on.
+TEST_P(Gamepad, TheQuitPromptTakesAAsEnterAndBOrStartAsEscape) {
     VirtualPad& pad = plugIn();
     QtPlatform qtPlatform(window);
     std::vector<std::string> answers;
@@ -217,7 +297,8 @@ TEST_P(Gamepad, TheQuitPromptIsAnsweredWithAOrB) {
         return std::string("N");
     };
     for (const auto& [button, answer] :
-         {std::pair{SDL_CONTROLLER_BUTTON_A, "Y"}, std::pair{SDL_CONTROLLER_BUTTON_B, ""}}) {
+         {std::pair{SDL_CONTROLLER_BUTTON_A, "Y"}, std::pair{SDL_CONTROLLER_BUTTON_B, ""},
+          std::pair{SDL_CONTROLLER_BUTTON_START, ""}}) {
         SCOPED_TRACE(answer);
         answers.clear();
         // Given back the keyboard as a desktop does once a prompt has gone; the
@@ -270,6 +351,43 @@ TEST_P(Gamepad, SdlTakesNoSignalsAndNoVideo) {
         EXPECT_EQ(action.sa_handler, SIG_DFL) << signal;
     }
     EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+}
+
+// A pad plugged in before the game starts: the kernel's list at start shows
+// it, and the game listens at once without waiting for a device to change.
+class PadAtStart : public StartedWindow {
+protected:
+    // SDL started as the game starts it, out of the session bus's sight, so
+    // that the pad exists before the game looks.
+    void SetUp() override {
+        StartedWindow::SetUp();
+        const QByteArray address = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0);
+        address.isEmpty() ? qunsetenv("DBUS_SESSION_BUS_ADDRESS")
+                          : qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+        ASSERT_TRUE(pad.emplace(false).plugged());
+        ASSERT_TRUE(QDir(deviceList.path()).mkdir(QStringLiteral("js0")));
+    }
+    void TearDown() override {
+        pad.reset();
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
+
+    std::optional<VirtualPad> pad;
+    const QTemporaryDir deviceList;
+};
+
+TEST_F(PadAtStart, PlaysAtOnce) {
+    Gamepads pads(window, {}, deviceList.path());
+    pads.watch();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pads.padCount() == 1; }, waitLimit));
+    MatchState& state = GameAccess::state(game);
+    const double before = state.playerX;
+    pad->set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.playerX == before - step; }, waitLimit));
+    pad->set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
 }
 
 // A session bus that takes connections and never answers, as a hung one does:

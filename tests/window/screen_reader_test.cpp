@@ -114,6 +114,28 @@ TEST_F(ScreenReader, PaintedItemsStandWhereTheyArePainted) {
     EXPECT_EQ(AccessibleEvents::names(QAccessible::ObjectShow), std::vector<QString>{"Rules of the game"});
 }
 
+// A screen reader exploring by pointer finds each control at its centre,
+// unless one above it shows there: the child windows above the painted items,
+// and within each layer the first of the layout table on top.
+TEST_F(ScreenReader, EveryControlIsFoundWhereItShows) {
+    window.setVisible(Control::ball, true);
+    const auto shownAt = [&](const QPoint& point) -> const layout::ControlLayout* {
+        for (const layout::ControlLayout& entry : layout::controls)
+            if (window.isVisible(entry.control) && window.pixelPlace(entry.control).contains(point))
+                return &entry;
+        return nullptr;
+    };
+    for (const layout::ControlLayout& entry : layout::controls) {
+        if (!window.isVisible(entry.control)) continue;
+        const QPoint centre = window.pixelPlace(entry.control).center();
+        const layout::ControlLayout* onTop = shownAt(centre);
+        ASSERT_NE(onTop, nullptr) << entry.name;
+        const QPoint global = window.mapToGlobal(centre);
+        EXPECT_EQ(windowInterface()->childAt(global.x(), global.y()), spoken(onTop->control))
+            << entry.name << " at its centre, under " << onTop->name;
+    }
+}
+
 // A point played through: the ball, thrown by player 1, hits the wood. The
 // announcer box is a notification, heard as it appears with its new text; the
 // computer's score is heard as it changes, player 1's unchanged one is not.

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/pads/joystick_devices.h"
 #include "app/window/game_window.h"
 
 namespace {
@@ -74,7 +73,8 @@ bool initWithoutSessionBus(const SdlLibrary& sdl) {
 }
 }  // namespace
 
-Gamepads::Gamepads(GameWindow& window, NodeOf nodeOf) : window_(window), nodeOf_(std::move(nodeOf)) {
+Gamepads::Gamepads(GameWindow& window, NodeOf nodeOf, QString deviceList)
+    : window_(window), nodeOf_(std::move(nodeOf)), deviceList_(std::move(deviceList)) {
     connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &Gamepads::devicesChanged);
     connect(&poll_, &QTimer::timeout, this, &Gamepads::poll);
     poll_.setInterval(pollInterval);
@@ -93,7 +93,7 @@ Gamepads::~Gamepads() {
 // Without the folder (a sandbox, no devices) the game plays by keyboard.
 void Gamepads::watch() {
     devices_.addPath(inputDeviceFolder);
-    if (joystickListed()) listen();
+    if (joystickListed(deviceList_)) listen();
 }
 
 void Gamepads::devicesChanged() { listen(); }

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/pads/device_node.h"
-
+#include "app/pads/joystick_devices.h"
 #include "app/pads/pad_press.h"
 #include "app/pads/sdl_library.h"
 
@@ -31,7 +31,9 @@ public:
     // Where a pad's input shows: its device node, or none. SDL names it unless
     // told otherwise (the tests' and the bench's stand-ins for a real node).
     using NodeOf = std::function<QString(SDL_JoystickID)>;
-    explicit Gamepads(GameWindow& window, NodeOf nodeOf = {});
+    // The kernel's list of input devices is read at start unless another
+    // stands in for it (the tests' list, which shows a pad they plug in).
+    explicit Gamepads(GameWindow& window, NodeOf nodeOf = {}, QString deviceList = inputClassFolder);
     ~Gamepads() override;
 
     // Starts watching for pads, and listens if one is plugged in already.
@@ -70,6 +72,7 @@ private:
 
     GameWindow& window_;
     NodeOf nodeOf_;
+    QString deviceList_;
     const SdlLibrary* sdl_ = nullptr;
     QFileSystemWatcher devices_;
     QTimer poll_;
