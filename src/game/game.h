@@ -63,7 +63,8 @@ private:
 
     // ---- tick.cpp: the frame tick and the rally rules
 public:
-    // The tick timer's slot, every tickPeriod (rules/tick_period.h): runs a tick unless one is running.
+    // The tick timer's slot, every tickPeriod (rules/tick_period.h): runs a tick unless one is running
+    // or the quit prompt is open.
     void timerExpired() override;
     // One frame: flight step, front wall and back line, rally tests, drawing, players.
     void tick();
@@ -169,7 +170,7 @@ public:
     void windowClosed() override;
 
 private:
-    // End: asks whether to quit; any other answer runs one tick at once.
+    // End: asks whether to quit, play held still meanwhile; any other answer runs one tick at once.
     void askToQuit();
     // Writes the settings file and ends the program.
     [[noreturn]] void saveAndQuit();
@@ -188,6 +189,8 @@ private:
     MatchState m;
     // Ticks running right now; more than one only under a declined quit prompt.
     int tickDepth = 0;
+    // While the quit prompt waits for its answer the tick timer runs no tick.
+    bool quitPromptOpen = false;
 
     Window& w;
     Platform& p;

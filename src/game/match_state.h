@@ -26,7 +26,7 @@ struct MatchState {
     double computerX = 0, computerY = 0;  // the computer's sprite
     int playerPoints = 0, computerPoints = 0;
     bool talking = false;      // talking and music on
-    bool resumedOnce = false;  // play has been resumed: no intro any more
+    bool resumedOnce = false;  // play has been resumed: the intro has had its one turn
     bool inTimeout = false;    // paused; the timeout label's caption shows it
     bool autoplay = false;     // the game moves player 1
     bool throwUp = false;      // player 1's next throw goes up

@@ -21,10 +21,10 @@ private:
 
 }  // namespace
 
-// Timer expiries that fall inside a running tick, waits included, start no
-// nested tick.
+// Timer expiries that fall inside a running tick, waits included, or behind
+// the quit prompt start no tick.
 void Game::timerExpired() {
-    if (tickDepth == 0) tick();
+    if (tickDepth == 0 && !quitPromptOpen) tick();
 }
 
 void Game::tick() {

@@ -26,12 +26,15 @@ void Game::enterOrLeaveTimeout() {
         // before the intro's wait, when the player gets ready, and again
         // after it, in case a click went into a box meanwhile.
         w.setFocus(Control::playerSprite);
-        if (m.talking && !m.resumedOnce) {
+        const bool introDue = m.talking && !m.resumedOnce;
+        // Before the intro's wait: a resume inside it, even Escape held down,
+        // neither plays the cues again nor opens another wait within it.
+        m.resumedOnce = true;
+        if (introDue) {
             playCue("jaialai.wav");
             playCue("allright.wav");
             timedPause(waits::intro);
         }
-        m.resumedOnce = true;
         w.setFocus(Control::playerSprite);
     }
     // Relative to the timer's own state: toggles nested in the intro wait

@@ -81,6 +81,31 @@ TEST(Quit, DeclinedDuringAWaitRunsOneNestedTick) {
     EXPECT_NEAR(rig.platform.elapsed(), 9, 1e-9);
 }
 
+// The tick timer keeps running behind the open prompt and runs no tick
+// there: the ball and the computer stand still until the answer, and a
+// declined prompt then runs its one tick with the timer as it was.
+TEST(Quit, PlayHoldsStillBehindThePrompt) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    rig.runTicks(5);
+    const double ballX = rig.m.ballX, computerX = rig.m.computerX, computerY = rig.m.computerY;
+    const int ballMoves = rig.window.at(Control::ball).moves;
+    bool heldStill = false;
+    rig.platform.whilePrompting = [&] {
+        rig.runTicks(300);
+        heldStill = rig.m.ballX == ballX && rig.m.computerX == computerX && rig.m.computerY == computerY &&
+                    rig.window.at(Control::ball).moves == ballMoves;
+    };
+    rig.platform.answers = {"n"};
+    rig.press(Key::end);
+    EXPECT_TRUE(heldStill);
+    EXPECT_EQ(rig.window.at(Control::ball).moves, ballMoves + 1);
+    EXPECT_EQ(rig.m.ballX, ballX + rig.m.xDirection * rig.m.ballSpeed);
+    EXPECT_TRUE(rig.window.timerEnabled());
+    rig.runTicks(1);
+    EXPECT_EQ(rig.window.at(Control::ball).moves, ballMoves + 2);
+}
+
 TEST(Quit, ClosingTheWindowSavesTheSettingsAndEnds) {
     GameRig rig;
     rig.load();

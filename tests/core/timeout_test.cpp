@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
+
 #include "game_rig.h"
 
 namespace {
@@ -14,8 +16,8 @@ TEST(FirstResume, WithTalkPlaysBothIntroCuesTogetherThenWaits20Seconds) {
     rig.load();
     bool stillDuringIntro = false;
     rig.platform.at(10, [&] {
-        stillDuringIntro = rig.window.text(Control::timeoutLabel) == "(ESC) Timeout" &&
-                           !rig.window.timerEnabled() && !rig.m.resumedOnce;
+        stillDuringIntro =
+            rig.window.text(Control::timeoutLabel) == "(ESC) Timeout" && !rig.window.timerEnabled();
     });
     rig.press(Key::escape);
     EXPECT_EQ(rig.platform.cues, (std::vector<Cue>{{0, "jaialai.wav"}, {0, "allright.wav"}}));
@@ -80,21 +82,36 @@ TEST(FirstResume, ATimeoutInsideTheIntroWaitLeavesCaptionAndTimerAgreeing) {
     EXPECT_FALSE(rig.window.timerEnabled());
 }
 
-// resumedOnce is set only after the wait, so a resume inside it plays the intro
-// again, and its own wait replaces the outer one's end.
-TEST(FirstResume, AResumeInsideTheIntroWaitPlaysTheIntroAgain) {
+// Escape tapped or held down during the intro: its cues play once and its
+// one 20-second wait stands, whatever toggles run inside it; caption and
+// timer agree once they have all returned.
+struct EscapesInTheIntro {
+    const char* name;
+    int presses;
+    double apart;  // seconds
+};
+
+class IntroUnderEscapes : public testing::TestWithParam<EscapesInTheIntro> {};
+
+TEST_P(IntroUnderEscapes, PlaysItsCuesOnceAndWaitsOnce) {
     GameRig rig;
     rig.load();
-    rig.platform.at(5, [&] { rig.press(Key::escape); });
-    rig.platform.at(6, [&] { rig.press(Key::escape); });
+    const auto [name, presses, apart] = GetParam();
+    for (int i = 0; i < presses; ++i) rig.platform.at(1 + i * apart, [&] { rig.press(Key::escape); });
     rig.press(Key::escape);
-    EXPECT_EQ(
-        rig.platform.cues,
-        (std::vector<Cue>{{0, "jaialai.wav"}, {0, "allright.wav"}, {6, "jaialai.wav"}, {6, "allright.wav"}}));
-    EXPECT_NEAR(rig.platform.elapsed(), 26, 1e-9);
-    EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Timeout");
-    EXPECT_TRUE(rig.window.timerEnabled());
+    EXPECT_EQ(rig.platform.cues, (std::vector<Cue>{{0, "jaialai.wav"}, {0, "allright.wav"}}));
+    EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
+    const bool paused = presses % 2 == 1;
+    EXPECT_EQ(rig.window.text(Control::timeoutLabel), paused ? "(ESC) Resume" : "(ESC) Timeout");
+    EXPECT_EQ(rig.window.timerEnabled(), !paused);
 }
+
+INSTANTIATE_TEST_SUITE_P(Escapes, IntroUnderEscapes,
+                         testing::Values(EscapesInTheIntro{"PauseAndResume", 2, 5},
+                                         EscapesInTheIntro{"TwelveTaps", 12, 0.12},
+                                         EscapesInTheIntro{"HeldThreeSeconds", 90, 1.0 / 30},
+                                         EscapesInTheIntro{"TwoThousandAndOnePresses", 2001, 0.009}),
+                         CaseName{});
 
 TEST(Timeout, TakesEditedSettingsIntoPlay) {
     GameRig rig;

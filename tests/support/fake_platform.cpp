@@ -41,6 +41,7 @@ std::string FakePlatform::translate(const char* /*context*/, const char* english
 std::string FakePlatform::prompt(const std::string& message, const std::string& title,
                                  const std::string& answer) {
     promptsShown.push_back(title + "|" + message + "|" + answer);
+    if (whilePrompting) whilePrompting();
     if (answers.empty()) return answer;
     const auto given = answers.front();
     answers.pop_front();

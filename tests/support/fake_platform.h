@@ -59,6 +59,7 @@ public:
     std::multimap<double, std::function<void()>> events;
     std::deque<std::optional<std::string>> answers;  // nullopt: the prompt is cancelled
     std::vector<std::string> promptsShown;
+    std::function<void()> whilePrompting;  // runs while the prompt waits for its answer
     // The player's language: English text → the text shown; English where missing.
     std::map<std::string, std::string> translations;
     std::map<std::string, std::string> files;

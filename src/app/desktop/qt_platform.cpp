@@ -10,11 +10,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <cerrno>
@@ -88,12 +91,34 @@ std::string QtPlatform::translate(const char* context, const char* english) {
     return QCoreApplication::translate(context, english).toStdString();
 }
 
+namespace {
+
+// Wide enough for the window manager to show the whole title: its text in the
+// application's font made bold, as title bars commonly draw it, and the room
+// of the title bar's buttons and margins beside it.
+int titleBarWidth(const QString& title) {
+    constexpr int buttonsAndMargins = 160;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + buttonsAndMargins;
+}
+
+}  // namespace
+
+// The game's window sees the prompt's keys first, as its own, for the
+// full-screen key; every other key is the prompt's.
 std::string QtPlatform::prompt(const std::string& message, const std::string& title,
                                const std::string& answer) {
-    bool accepted = false;
-    const QString text = QInputDialog::getText(&window_, toQString(title), toQString(message),
-                                               QLineEdit::Normal, toQString(answer), &accepted);
-    return accepted ? text.toStdString() : std::string();
+    QInputDialog dialog(&window_);
+    dialog.setWindowTitle(toQString(title));
+    dialog.setLabelText(toQString(message));
+    dialog.setTextValue(toQString(answer));
+    // The dialog's layout sets its least size from the field's.
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setMinimumWidth(titleBarWidth(dialog.windowTitle()));
+    dialog.winId();
+    dialog.windowHandle()->installEventFilter(&window_);
+    return dialog.exec() == QDialog::Accepted ? dialog.textValue().toStdString() : std::string();
 }
 
 namespace {

@@ -15,7 +15,7 @@ class QWidget;
 // The game's outside world on a Qt desktop.
 class QtPlatform final : public Platform {
 public:
-    // The window owns the quit prompt. The sound player is chosen here, once.
+    // The window owns the quit prompt and previews its keys. The sound player is chosen here, once.
     explicit QtPlatform(QWidget& window);
 
     double clock() override;

@@ -214,12 +214,23 @@ PaintedItem& GameWindow::painted(Control c) { return *painted_[indexOf(c)]; }
 const PaintedItem& GameWindow::painted(Control c) const { return *painted_[indexOf(c)]; }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != windowHandle() || event->type() != QEvent::KeyPress) return false;
+    if (event->type() != QEvent::KeyPress) return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
+    if (watched != windowHandle()) return promptKey(qobject_cast<QWindow*>(watched), *key);
     // Whatever the game is doing, and the game hears the key as any other.
     if (isFullScreenKey(*key)) setFullScreen(!isFullScreen());
     keyDown(gameKey(key->key()));
     return false;
+}
+
+// The quit prompt's keys are its own but the full-screen key, which switches
+// the window behind it; the prompt stays in front, with the keyboard.
+bool GameWindow::promptKey(QWindow* prompt, const QKeyEvent& key) {
+    if (!prompt || !isFullScreenKey(key)) return false;
+    setFullScreen(!isFullScreen());
+    prompt->raise();
+    prompt->requestActivate();
+    return true;
 }
 
 void GameWindow::keyDown(Key key) {

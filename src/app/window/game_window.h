@@ -16,7 +16,9 @@
 #include "rules/key.h"
 #include "rules/window.h"
 
+class QKeyEvent;
 class QPainter;
+class QWindow;
 class WindowEvents;
 class WindowWatcher;
 
@@ -74,6 +76,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool promptKey(QWindow* prompt, const QKeyEvent& key);
     void buildControls();
     void setInitialFocus();
     void placeCentred();
