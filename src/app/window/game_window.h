@@ -51,6 +51,8 @@ public:
     void setFullScreen(bool on) { fullScreen_.set(on); }
     // How the game stands in the window now: its factor and place.
     const ScreenFit& fit() const { return fit_; }
+    // The timer whose every expiry is one of the game's ticks.
+    const QTimer& tickTimer() const { return tickTimer_; }
 
     // Where a control stands now, in pixels of the client area.
     QRect pixelPlace(Control c) const;
