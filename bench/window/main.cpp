@@ -72,9 +72,8 @@ struct Options {
 
 [[noreturn]] void usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--seconds N] [--scale R] [--pad] [--fullscreen] [--first-frame]   (N from 1 to "
-                 "%g, default 60; "
-                 "R from 1 to 3, default 1)\n",
+                 "usage: %s [--seconds N] [--scale R] [--pad] [--fullscreen] [--first-frame]\n"
+                 "  (N from 1 to %g, default 60; R from 1 to 3, default 1)\n",
                  program, longestSpan);
     std::exit(2);
 }
