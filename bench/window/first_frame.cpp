@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 #include <utility>
 
 #include "process_usage.h"
@@ -28,4 +29,9 @@ bool FirstFrame::eventFilter(QObject* watched, QEvent* event) {
         });
     }
     return false;
+}
+
+void printFirstFrame(const char* name, double fromProcessStart, double fromMain) {
+    std::printf("%s first frame: from process start %.1f ms, from main() %.1f ms\n", name,
+                fromProcessStart * 1000, fromMain * 1000);
 }

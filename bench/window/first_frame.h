@@ -29,3 +29,7 @@ private:
     bool paintSeen_ = false;
     std::optional<double> paintedAt_;
 };
+
+// One line for bench/run-benchmarks to read: "NAME first frame: from process
+// start S ms, from main() M ms", the two spans given in seconds.
+void printFirstFrame(const char* name, double fromProcessStart, double fromMain);

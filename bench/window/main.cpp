@@ -4,7 +4,9 @@
 // The real game in the real window, autoplay on and talking off, measured
 // while it plays, while the announcer waits and while it stands in timeout.
 // Run it under Xvfb: xvfb-run -a fronton_window_bench [--seconds N] [--scale R] [--pad]
-// [--fullscreen] (a screen of at least 1001 x 668 times R). With --pad a
+// [--fullscreen] [--first-frame] (a screen of at least 1001 x 668 times R).
+// With --first-frame it only prints when the first frame came, as
+// fronton_bare_window does for a bare window, and ends. With --pad a
 // virtual pad, with a stand-in for a device node, is plugged in once the
 // first frame is up, and stays there, untouched. In full screen it plays on the whole screen, and also times
 // the first frame after switching in, after start-up, and back out, at the end.
@@ -21,8 +23,10 @@
 #include <fstream>
 
 #include "app/desktop/qt_platform.h"
+#include "app/desktop/translations.h"
 #include "app/pads/gamepads.h"
 #include "app/screen_reader/window_accessibility.h"
+#include "app/window/after_first_frame.h"
 #include "app/window/game_window.h"
 #include "app/window/x11_frames.h"
 #include "first_frame.h"
@@ -65,12 +69,13 @@ struct Options {
     double scale = 1;     // device pixels to the logical pixel
     bool pad = false;     // a pad plugged in
     bool fullScreen = false;
+    bool firstFrameOnly = false;
 };
 
 [[noreturn]] void usage(const char* program) {
     std::fprintf(stderr,
-                 "usage: %s [--seconds N] [--scale R] [--pad] [--fullscreen]   (N from 1 to %g, default 60; "
-                 "R from 1 to 3, default 1)\n",
+                 "usage: %s [--seconds N] [--scale R] [--pad] [--fullscreen] [--first-frame]\n"
+                 "  (N from 1 to %g, default 60; R from 1 to 3, default 1)\n",
                  program, longestSpan);
     std::exit(2);
 }
@@ -84,6 +89,10 @@ Options readOptions(int argc, char** argv) {
         }
         if (std::strcmp(argv[i], "--fullscreen") == 0) {
             options.fullScreen = true;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--first-frame") == 0) {
+            options.firstFrameOnly = true;
             continue;
         }
         if (i + 1 == argc) usage(argv[0]);
@@ -125,6 +134,7 @@ int main(int argc, char** argv) {
     sendFramesWithRequests();  // as the game's main() does
     QApplication app(argc, argv);
     unsetFramesVariable();
+    const Translations translations;
     const QTemporaryDir folder;
     if (!enterGameFolder(folder)) {
         std::fputs("fronton_window_bench: cannot make a game folder\n", stderr);
@@ -136,7 +146,7 @@ int main(int argc, char** argv) {
     GameWindow window(accessibility);
     TickLog log;
     TimedWindow timedWindow(window, log);
-    const TickTimerWatch tickTimerWatch(log);
+    const TickTimerWatch tickTimerWatch(window.tickTimer(), log);
     QtPlatform platform(window);
     Game game(timedWindow, platform);
     window.attach(game);
@@ -146,10 +156,16 @@ int main(int argc, char** argv) {
     game.startUp();
     const StandInNode padNode;  // never woken: a pad left alone
     Gamepads pads(window, [&](SDL_JoystickID) { return padNode.path(); });
-    QTimer::singleShot(0, &pads, &Gamepads::watch);
+    afterFirstFrame(window, [&pads] { pads.watch(); });
     if (!firstFrame.paintedAt()) {
         QTimer::singleShot(std::chrono::seconds(10), &firstFrameLoop, &QEventLoop::quit);
         firstFrameLoop.exec();
+    }
+    if (options.firstFrameOnly) {
+        if (!firstFrame.paintedAt()) return 1;
+        printFirstFrame("game", *firstFrame.paintedAt() - processStarted,
+                        *firstFrame.paintedAt() - mainEntered);
+        return 0;
     }
 
     if (options.pad && !plugInVirtualPad(pads)) {

@@ -9,19 +9,11 @@
 
 #include "tick_log.h"
 
-namespace {
-// The game's timer is the one repeating 10 ms timer; the waits use single shots.
-constexpr int tickMilliseconds = 10;
-}  // namespace
-
-TickTimerWatch::TickTimerWatch(TickLog& log) : log_(log) {
+TickTimerWatch::TickTimerWatch(const QTimer& tickTimer, TickLog& log) : tickTimer_(tickTimer), log_(log) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
 bool TickTimerWatch::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Timer) {
-        const auto* timer = qobject_cast<const QTimer*>(watched);
-        if (timer && !timer->isSingleShot() && timer->interval() == tickMilliseconds) log_.tickStarted();
-    }
+    if (watched == &tickTimer_ && event->type() == QEvent::Timer) log_.tickStarted();
     return false;
 }

@@ -5,18 +5,22 @@
 
 #include <QObject>
 
+class QTimer;
 class TickLog;
 
-// Notes the start of every tick: each expiry of the game's 10 ms timer as the
+// Notes the start of every tick: each expiry of the game's tick timer as the
 // application delivers it. Expiries that fall inside a running tick are never
-// delivered, so each one noted starts a tick.
+// delivered, so each one noted starts a tick. Other timers of the same
+// interval (a pad's reads) are not the game's ticks: the timer is told by
+// identity.
 class TickTimerWatch final : public QObject {
 public:
-    explicit TickTimerWatch(TickLog& log);
+    TickTimerWatch(const QTimer& tickTimer, TickLog& log);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const QTimer& tickTimer_;
     TickLog& log_;
 };

@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
-#include <QTimer>
 
 #include "app/desktop/command_line.h"
 #include "app/desktop/qt_platform.h"
 #include "app/desktop/translations.h"
 #include "app/pads/gamepads.h"
 #include "app/screen_reader/window_accessibility.h"
+#include "app/window/after_first_frame.h"
 #include "app/window/game_window.h"
 #include "app/window/x11_frames.h"
 #include "game/game.h"
@@ -32,8 +32,8 @@ int main(int argc, char** argv) {
     Game game(window, platform);
     window.attach(game);
     game.startUp();
-    // Looked for once the window is up: the first frame never waits for pads.
+    // Looked for once the first frame is out: it never waits for pads.
     Gamepads pads(window);
-    QTimer::singleShot(0, &pads, &Gamepads::watch);
+    afterFirstFrame(window, [&pads] { pads.watch(); });
     return QApplication::exec();
 }

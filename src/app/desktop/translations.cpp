@@ -20,11 +20,15 @@ std::string environment(const char* name) {
 }
 
 // The languages of the translation files built in: fronton_es.qm is "es".
+// Names are matched by their ends, not by QDir's wildcards: those compile a
+// regular expression, which brings in half a megabyte of PCRE2 for good.
 std::vector<std::string> translatedLanguages() {
     std::vector<std::string> languages;
     const QDir folder(QStringLiteral(":/i18n"));
-    for (const QString& file : folder.entryList({QStringLiteral("fronton_*.qm")}, QDir::Files))
-        languages.push_back(QFileInfo(file).completeBaseName().section(u'_', 1, -1).toStdString());
+    for (const QString& file : folder.entryList(QDir::Files))
+        if (file.startsWith(QLatin1StringView("fronton_"), Qt::CaseInsensitive) &&
+            file.endsWith(QLatin1StringView(".qm"), Qt::CaseInsensitive))
+            languages.push_back(QFileInfo(file).completeBaseName().section(u'_', 1, -1).toStdString());
     return languages;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -27,10 +28,19 @@ bool hasJoystickButtons(const QByteArray& keyBitmap) {
 }
 }  // namespace
 
+// Names are matched by their start, not by QDir's wildcards: those compile a
+// regular expression, which brings in half a megabyte of PCRE2 for good.
 bool joystickListed(const QString& classFolder) {
     const QDir folder(classFolder);
-    if (!folder.entryList({QStringLiteral("js*")}, QDir::Dirs | QDir::System).isEmpty()) return true;
-    for (const QString& device : folder.entryList({QStringLiteral("input*")}, QDir::Dirs | QDir::System)) {
+    const QStringList devices = folder.entryList(QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+    const auto named = [](const QString& device, QLatin1StringView start) {
+        return device.startsWith(start, Qt::CaseInsensitive);
+    };
+    if (std::ranges::any_of(devices,
+                            [&](const QString& device) { return named(device, QLatin1StringView("js")); }))
+        return true;
+    for (const QString& device : devices) {
+        if (!named(device, QLatin1StringView("input"))) continue;
         QFile keys(folder.filePath(device + QStringLiteral("/capabilities/key")));
         if (keys.open(QIODevice::ReadOnly) && hasJoystickButtons(keys.readAll())) return true;
     }

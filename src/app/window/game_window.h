@@ -59,6 +59,8 @@ public:
     void setFullScreen(bool on) { fullScreen_.set(on); }
     // How the game stands in the window now: its factor and place.
     const ScreenFit& fit() const { return fit_; }
+    // The timer whose every expiry is one of the game's ticks.
+    const QTimer& tickTimer() const { return tickTimer_; }
 
     QRect pixelPlace(Control c) const override;
     // The child window of a text box, button or picture box; null for painted items.
