@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     const double processStarted = processStartOnBootClock();
     sendFramesWithRequests();
     QApplication app(argc, argv);
-    platformLoaded();
+    unsetFramesVariable();
 
     QWidget window;
     window.setFixedSize(layout::clientWidth, layout::clientHeight);
