@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     game.startUp();
     // Looked for once the window is up: the first frame never waits for pads.
     Gamepads pads(window);
+    pads.followBluePlayer([&game] { return game.bluePlayedByPerson(); });
     QTimer::singleShot(0, &pads, &Gamepads::watch);
     return QApplication::exec();
 }

@@ -218,7 +218,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     // Whatever the game is doing, and the game hears the key as any other.
     if (isFullScreenKey(*key)) setFullScreen(!isFullScreen());
-    keyDown(gameKey(key->key()));
+    keyDown(gameKey(key->key(), key->nativeVirtualKey()));
     return false;
 }
 
