@@ -139,6 +139,22 @@
         <source>Computer score: %1</source>
         <translation>Punkte des Computers: %1</translation>
     </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Punkte von Spieler 2: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Punkte von Spieler 2</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Player 2 catching</source>
+        <translation>Spieler 2 fängt</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

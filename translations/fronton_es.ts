@@ -139,6 +139,22 @@
         <source>Computer score: %1</source>
         <translation>Tantos de la máquina: %1</translation>
     </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Tantos del jugador 2: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Tantos del jugador 2</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jugador 2</translation>
+    </message>
+    <message>
+        <source>Player 2 catching</source>
+        <translation>El jugador 2 recoge</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

@@ -139,6 +139,22 @@
         <source>Computer score: %1</source>
         <translation>Makinaren tantoak: %1</translation>
     </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>2. jokalariaren tantoak: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>2. jokalariaren tantoak</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>2. jokalaria</translation>
+    </message>
+    <message>
+        <source>Player 2 catching</source>
+        <translation>2. jokalariak harrapatzen du</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

@@ -139,6 +139,22 @@
         <source>Computer score: %1</source>
         <translation>Score de l&apos;ordinateur&#x202f;: %1</translation>
     </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Score du joueur 2&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Score du joueur 2</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <source>Player 2 catching</source>
+        <translation>Le joueur 2 attrape</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

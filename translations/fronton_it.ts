@@ -139,6 +139,22 @@
         <source>Computer score: %1</source>
         <translation>Punteggio del computer: %1</translation>
     </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Punteggio del giocatore 2: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Punteggio del giocatore 2</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Giocatore 2</translation>
+    </message>
+    <message>
+        <source>Player 2 catching</source>
+        <translation>Il giocatore 2 prende la palla</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

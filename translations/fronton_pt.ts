@@ -139,6 +139,22 @@
         <source>Computer score: %1</source>
         <translation>Pontuação do computador: %1</translation>
     </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Pontuação do jogador 2: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Pontuação do jogador 2</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jogador 2</translation>
+    </message>
+    <message>
+        <source>Player 2 catching</source>
+        <translation>O jogador 2 apanha a bola</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

@@ -66,6 +66,7 @@ public:
     void controlsBuilt(QWidget&) override {}
     void captionChanged(QWidget&, Control) override {}
     void visibilityChanged(QWidget&, Control, bool) override {}
+    void bluePlayerChanged(QWidget&, bool) override {}
     void windowGoing(QWidget&) override {}
 };
 NoWatcher noWatcher;
@@ -149,6 +150,13 @@ void GameWindow::setText(Control c, const std::string& text) {
     const bool changed = painted(c).setCaption(qtext);
     update(fit_.toWindow(painted(c).place()));
     if (changed) watcher_.captionChanged(*this, c);
+}
+
+void GameWindow::showBluePlayer(bool person) {
+    bluePerson_ = person;
+    watcher_.bluePlayerChanged(*this, person);
+    for (Control c : {Control::computerSprite, Control::computerCatchPose, Control::computerScoreBox})
+        watcher_.childShows(*childWidget(c), c, childText(*childWidget(c)));
 }
 
 bool GameWindow::isVisible(Control c) const {
