@@ -139,6 +139,22 @@
         <source>Computer score: %1</source>
         <translation>Punkte des Computers: %1</translation>
     </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Punkte von Spieler 2: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Punkte von Spieler 2</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Spieler 2</translation>
+    </message>
+    <message>
+        <source>Player 2 catching</source>
+        <translation>Spieler 2 fängt</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -194,6 +210,20 @@ POINT FOR COMPUTER</source>
         <translation>JETZT MÖGLICHER MATCHBALL<byte value="xd"/>
 FÜR DEN COMPUTER</translation>
     </message>
+    <message>
+        <source>Point for Player 2</source>
+        <translation>Punkt: Spieler 2</translation>
+    </message>
+    <message>
+        <source>Winner - Player 2</source>
+        <translation>Sieger: Spieler 2</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR PLAYER 2</source>
+        <translation>JETZT MÖGLICHER MATCHBALL<byte value="xd"/>
+FÜR SPIELER 2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -216,6 +246,10 @@ FÜR DEN COMPUTER</translation>
     <message>
         <source>Starts in full screen; F11 switches back to the window.</source>
         <translation>Startet im Vollbild; F11 wechselt zurück ins Fenster.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
+        <translation>F2 in einer Auszeit: ein Freund spielt Blau mit W A S D, linke Umschalttaste wirft hoch.</translation>
     </message>
 </context>
 <context>
@@ -397,6 +431,10 @@ verfehlt, ins Netz oder ans rote Blech trifft. Wer zuerst %1 hat, gewinnt.</tran
     <message>
         <source>(ESC) Resume</source>
         <translation>(ESC) Weiter</translation>
+    </message>
+    <message>
+        <source>Player 2 Score:</source>
+        <translation>Spieler 2:</translation>
     </message>
 </context>
 </TS>

@@ -139,6 +139,22 @@
         <source>Computer score: %1</source>
         <translation>Tantos de la máquina: %1</translation>
     </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Tantos del jugador 2: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Tantos del jugador 2</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jugador 2</translation>
+    </message>
+    <message>
+        <source>Player 2 catching</source>
+        <translation>El jugador 2 recoge</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -194,6 +210,20 @@ POINT FOR COMPUTER</source>
         <translation>POSIBLE TANTO DE PARTIDO<byte value="xd"/>
 PARA LA MÁQUINA</translation>
     </message>
+    <message>
+        <source>Point for Player 2</source>
+        <translation>Tanto del jugador 2</translation>
+    </message>
+    <message>
+        <source>Winner - Player 2</source>
+        <translation>Gana el jugador 2</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR PLAYER 2</source>
+        <translation>POSIBLE TANTO DE PARTIDO<byte value="xd"/>
+PARA EL JUGADOR 2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -216,6 +246,10 @@ PARA LA MÁQUINA</translation>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
+        <translation>F2 en un tiempo muerto: un amigo juega con el azul con W A S D; Mayús izquierda lanza arriba.</translation>
     </message>
 </context>
 <context>
@@ -397,6 +431,10 @@ la mande a la red o dé en la chapa roja. Gana quien llegue a %1 tantos.</transl
     <message>
         <source>(ESC) Resume</source>
         <translation>(ESC) Reanudar</translation>
+    </message>
+    <message>
+        <source>Player 2 Score:</source>
+        <translation>Jugador 2:</translation>
     </message>
 </context>
 </TS>

@@ -139,6 +139,22 @@
         <source>Computer score: %1</source>
         <translation>Makinaren tantoak: %1</translation>
     </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>2. jokalariaren tantoak: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>2. jokalariaren tantoak</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>2. jokalaria</translation>
+    </message>
+    <message>
+        <source>Player 2 catching</source>
+        <translation>2. jokalariak harrapatzen du</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -194,6 +210,20 @@ POINT FOR COMPUTER</source>
         <translation>MAKINAK PARTIDAKO<byte value="xd"/>
 TANTOA IZAN DEZAKE</translation>
     </message>
+    <message>
+        <source>Point for Player 2</source>
+        <translation>2. jokalariaren tantoa</translation>
+    </message>
+    <message>
+        <source>Winner - Player 2</source>
+        <translation>Irabazlea: 2. jokalaria</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR PLAYER 2</source>
+        <translation>2. JOKALARIAK PARTIDAKO<byte value="xd"/>
+TANTOA IZAN DEZAKE</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -216,6 +246,10 @@ TANTOA IZAN DEZAKE</translation>
     <message>
         <source>Starts in full screen; F11 switches back to the window.</source>
         <translation>Pantaila osoan abiarazten da; F11 sakatuta leihora itzultzen da.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
+        <translation>F2 atsedenaldian: lagun batek urdinarekin jokatzen du W A S D teklekin; ezkerreko Maius teklak gora jaurtitzen du.</translation>
     </message>
 </context>
 <context>
@@ -397,6 +431,10 @@ edo sarea edo txapa gorria jo dezan. %1 tanto lehenik dituenak irabazten du.</tr
     <message>
         <source>(ESC) Resume</source>
         <translation>(ESC) Jarraitu</translation>
+    </message>
+    <message>
+        <source>Player 2 Score:</source>
+        <translation>2. jokalaria:</translation>
     </message>
 </context>
 </TS>

@@ -139,6 +139,22 @@
         <source>Computer score: %1</source>
         <translation>Score de l&apos;ordinateur&#x202f;: %1</translation>
     </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Score du joueur 2&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Score du joueur 2</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Joueur 2</translation>
+    </message>
+    <message>
+        <source>Player 2 catching</source>
+        <translation>Le joueur 2 attrape</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -194,6 +210,20 @@ POINT FOR COMPUTER</source>
         <translation>POINT DE MATCH POSSIBLE<byte value="xd"/>
 POUR L&apos;ORDINATEUR</translation>
     </message>
+    <message>
+        <source>Point for Player 2</source>
+        <translation>Point au joueur 2</translation>
+    </message>
+    <message>
+        <source>Winner - Player 2</source>
+        <translation>Le joueur 2 gagne</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR PLAYER 2</source>
+        <translation>POINT DE MATCH POSSIBLE<byte value="xd"/>
+POUR LE JOUEUR 2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -216,6 +246,10 @@ POUR L&apos;ORDINATEUR</translation>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argument inattendu «&#x202f;%1&#x202f;»</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
+        <translation>F2 pendant un temps mort&#x202f;: un ami joue le bleu avec W A S D, Maj gauche lance vers le haut.</translation>
     </message>
 </context>
 <context>
@@ -397,6 +431,10 @@ l&apos;envoie dans le filet ou touche la bande rouge. Le premier à %1 points ga
     <message>
         <source>(ESC) Resume</source>
         <translation>(Échap) Reprise</translation>
+    </message>
+    <message>
+        <source>Player 2 Score:</source>
+        <translation>Joueur 2&#x202f;:</translation>
     </message>
 </context>
 </TS>

@@ -139,6 +139,22 @@
         <source>Computer score: %1</source>
         <translation>Punteggio del computer: %1</translation>
     </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Punteggio del giocatore 2: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Punteggio del giocatore 2</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Giocatore 2</translation>
+    </message>
+    <message>
+        <source>Player 2 catching</source>
+        <translation>Il giocatore 2 prende la palla</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -194,6 +210,20 @@ POINT FOR COMPUTER</source>
         <translation>ORA È POSSIBILE PUNTO PARTITA<byte value="xd"/>
 PER IL COMPUTER</translation>
     </message>
+    <message>
+        <source>Point for Player 2</source>
+        <translation>Punto al giocatore 2</translation>
+    </message>
+    <message>
+        <source>Winner - Player 2</source>
+        <translation>Vince il giocatore 2</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR PLAYER 2</source>
+        <translation>ORA È POSSIBILE PUNTO PARTITA<byte value="xd"/>
+PER IL GIOCATORE 2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -216,6 +246,10 @@ PER IL COMPUTER</translation>
     <message>
         <source>Starts in full screen; F11 switches back to the window.</source>
         <translation>Si avvia a schermo intero; F11 torna alla finestra.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
+        <translation>F2 durante una pausa: un amico gioca il blu con W A S D, Maiusc sinistro tira in alto.</translation>
     </message>
 </context>
 <context>
@@ -397,6 +431,10 @@ la manchi, colpisca la rete o la banda rossa. Vince chi arriva prima a %1 punti.
     <message>
         <source>(ESC) Resume</source>
         <translation>(ESC) Riprendi</translation>
+    </message>
+    <message>
+        <source>Player 2 Score:</source>
+        <translation>Giocatore 2:</translation>
     </message>
 </context>
 </TS>

@@ -139,6 +139,22 @@
         <source>Computer score: %1</source>
         <translation>Pontuação do computador: %1</translation>
     </message>
+    <message>
+        <source>Player 2 score: %1</source>
+        <translation>Pontuação do jogador 2: %1</translation>
+    </message>
+    <message>
+        <source>Player 2 score</source>
+        <translation>Pontuação do jogador 2</translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <translation>Jogador 2</translation>
+    </message>
+    <message>
+        <source>Player 2 catching</source>
+        <translation>O jogador 2 apanha a bola</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -194,6 +210,20 @@ POINT FOR COMPUTER</source>
         <translation>PODE SER O PONTO DECISIVO<byte value="xd"/>
 PARA O COMPUTADOR</translation>
     </message>
+    <message>
+        <source>Point for Player 2</source>
+        <translation>Ponto do jogador 2</translation>
+    </message>
+    <message>
+        <source>Winner - Player 2</source>
+        <translation>Vence o jogador 2</translation>
+    </message>
+    <message>
+        <source>NOW IT&apos;S POSSIBLE GAME<byte value="xd"/>
+POINT FOR PLAYER 2</source>
+        <translation>PODE SER O PONTO DECISIVO<byte value="xd"/>
+PARA O JOGADOR 2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -216,6 +246,10 @@ PARA O COMPUTADOR</translation>
     <message>
         <source>Starts in full screen; F11 switches back to the window.</source>
         <translation>Inicia em tela cheia; F11 volta à janela.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
+        <translation>F2 num tempo morto: um amigo joga com o azul com W A S D; Shift esquerdo lança para cima.</translation>
     </message>
 </context>
 <context>
@@ -397,6 +431,10 @@ bata na rede ou na chapa vermelha. Ganha quem chegar primeiro aos %1 pontos.</tr
     <message>
         <source>(ESC) Resume</source>
         <translation>(ESC) Retomar</translation>
+    </message>
+    <message>
+        <source>Player 2 Score:</source>
+        <translation>Jogador 2:</translation>
     </message>
 </context>
 </TS>

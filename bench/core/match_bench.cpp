@@ -15,6 +15,7 @@ namespace {
 void BM_AutoplayMatch(benchmark::State& state) {
     int ticks = 0;
     double matchSeconds = 0;
+    double draws = 0;
     for (auto _ : state) {
         GameRig rig;
         rig.load("N,150,10,100,Y\r\n");
@@ -25,9 +26,11 @@ void BM_AutoplayMatch(benchmark::State& state) {
         }
         ticks = rig.window.at(Control::ball).moves;
         matchSeconds = rig.platform.elapsed();
+        draws = static_cast<double>(rig.platform.draws);
     }
     state.counters["ball_draws"] = ticks;
     state.counters["match_s"] = matchSeconds;  // on the virtual clock
+    state.counters["random_draws"] = draws;    // the same match draws the same numbers
 }
 BENCHMARK(BM_AutoplayMatch)->Unit(benchmark::kMillisecond);
 

@@ -31,6 +31,8 @@ declare -A said=(
     [1.wav]="player one"
     [2.wav]="computer"
     [ptgame.wav]="game over and the winner is"
+    [point2p.wav]="player two"
+    [2p.wav]="player two"
 )
 for points in {1..20}; do
     said[$(printf '%02da.wav' "$points")]=${numbers[points - 1]}

@@ -33,6 +33,7 @@ declare -A budget=(
     [1.wav]=$cue_gap [2.wav]=$cue_gap           # then, at the match end, the closing music
     [ptgame.wav]=$game_point_cue                # then the winner's side
     [endmusic.wav]=$announcement                # the game ends when the winner's announcement does
+    [point2p.wav]=$cue_gap [2p.wav]=$cue_gap    # blue's calls as Player 2, where the computer's come
 )
 for points in {1..20}; do
     budget[$(printf '%02da.wav' "$points")]=$cue_gap # then the scoreboard

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/match_state.h"
+#include "game/side_keys.h"
 #include "rules/court.h"
 #include "rules/platform.h"
 #include "rules/window.h"
@@ -95,22 +96,41 @@ private:
     // ---- players.cpp: the keys, both players and catching
 public:
     // From the window, for every key-down: arrows move player 1, Space swings
-    // up, Escape toggles the timeout, End asks to quit.
+    // up, Escape toggles the timeout, End asks to quit; a second person's keys
+    // move blue, and F2 in timeout hands blue over.
     void keyDown(Key key) override;
 
 private:
+    // One side's key: its player steps by the player speed within the court, or readies its throw.
+    void steer(const SideKeys& keys, Key key, double& left, double& top, bool& throwUp);
     // Tick phase: both players move and the side on turn may catch; true after a catch.
     bool playersSection();
     // Autoplay: player 1 steps toward the ball.
     void autoplayMoves();
     // The computer steps toward the ball by its speed.
     void computerMoves();
+    // Whether blue's throw goes up: its person's choice, or the computer's chance.
+    bool blueThrowsUp();
     // Whether the ball is within catching reach of a sprite at left, top.
     bool inCatchWindow(double left, double top) const;
     // The catch pose shown over the catching side's sprite.
     void showCatchPose(Control pose, double left, double top);
     // After a catch: the ball goes back toward the front wall at a random height step.
     void throwBall();
+
+    // ---- blue_player.cpp: the computer or a second person on blue
+public:
+    // Whether a person plays blue now, for the records and the pause on focus loss.
+    bool bluePlayedByPerson() const;
+
+private:
+    // F2 in timeout: blue to a second person, or back to the computer.
+    void handOverBlue();
+    // What blue is called on screen and in the voice, in the player's language.
+    struct BlueNames {
+        std::string scoreLabel, point, gamePoint, winner, pointCue, sideCue;
+    };
+    BlueNames blueNames();
 
     // ---- timed_pause.cpp: the game's one wait
 public:

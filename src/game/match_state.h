@@ -30,6 +30,10 @@ struct MatchState {
     bool inTimeout = false;    // paused; the timeout label's caption shows it
     bool autoplay = false;     // the game moves player 1
     bool throwUp = false;      // player 1's next throw goes up
+    // A second person plays blue, the computer's side, from F2 in timeout to
+    // F2 in timeout again; never saved, so every start is one player.
+    bool bluePerson = false;
+    bool blueThrowUp = false;  // that person's next throw goes up
     // How long a catch waits, in fifths of a second (waits.h): nothing until
     // the game's first wait has ended, a fifth after, and inside a wait as
     // long as that wait.

@@ -5,22 +5,33 @@
 #include <cmath>
 
 #include "game/game.h"
+#include "game/side_keys.h"
 #include "rules/court.h"
 
-// Keys change the match state only; the player's sprite moves at the next players' section,
+// Keys change the match state only; a player's sprite moves at the next players' section,
 // so keys pressed in timeout show when play resumes.
 void Game::keyDown(Key key) {
-    m.throwUp = false;  // only Space leaves it set
+    if (m.bluePerson && blueKeys.owns(key))
+        steer(blueKeys, key, m.computerX, m.computerY, m.blueThrowUp);
+    else
+        steer(redKeys, key, m.playerX, m.playerY, m.throwUp);
     switch (key) {
-    case Key::left: m.playerX = std::max(m.playerX - m.playerSpeed, court::areaLeft); break;
-    case Key::up: m.playerY = std::max(m.playerY - m.playerSpeed, court::areaTop); break;
-    case Key::right: m.playerX = std::min(m.playerX + m.playerSpeed, court::areaRight); break;
-    case Key::down: m.playerY = std::min(m.playerY + m.playerSpeed, court::areaBottom); break;
     case Key::escape: toggleTimeout(); break;
-    case Key::space: m.throwUp = true; break;
     case Key::end: askToQuit(); break;
-    case Key::other: break;
+    case Key::handOverBlue:
+        if (m.inTimeout) handOverBlue();
+        break;
+    default: break;
     }
+}
+
+// Only the side's throw key leaves its throw up; any other of its keys brings it down.
+void Game::steer(const SideKeys& keys, Key key, double& left, double& top, bool& throwUp) {
+    throwUp = key == keys.throwUp;
+    if (key == keys.left) left = std::max(left - m.playerSpeed, court::areaLeft);
+    if (key == keys.up) top = std::max(top - m.playerSpeed, court::areaTop);
+    if (key == keys.right) left = std::min(left + m.playerSpeed, court::areaRight);
+    if (key == keys.down) top = std::min(top + m.playerSpeed, court::areaBottom);
 }
 
 bool Game::playersSection() {
@@ -37,17 +48,20 @@ bool Game::playersSection() {
         return true;
     }
 
-    computerMoves();
+    if (!m.bluePerson) computerMoves();
     w.move(Control::computerSprite, m.computerX, m.computerY);
     if (m.turn == Side::computer && inCatchWindow(m.computerX, m.computerY)) {
         showCatchPose(Control::computerCatchPose, m.computerX, m.computerY);
         timedPause(m.catchPauseFifths);
         throwBall();
-        m.yDirection = randomStep(2) == 0 ? -1 : 1;
+        m.yDirection = blueThrowsUp() ? -1 : 1;
         return true;
     }
     return false;
 }
+
+// A person's choice is read after the pause, as red's is; the computer draws.
+bool Game::blueThrowsUp() { return m.bluePerson ? m.blueThrowUp : randomStep(2) == 0; }
 
 // Each test runs on the values the previous one left, with a fresh step.
 void Game::autoplayMoves() {

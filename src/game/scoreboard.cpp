@@ -23,7 +23,8 @@ void Game::updateScoreboard() {
     } else if (m.playerPoints == gamePoint) {
         gamePointCall(p.translate("Announcer", "NOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"), "1.wav");
     } else if (m.computerPoints == gamePoint) {
-        gamePointCall(p.translate("Announcer", "NOW IT'S POSSIBLE GAME\r\nPOINT FOR COMPUTER"), "2.wav");
+        const BlueNames blue = blueNames();
+        gamePointCall(blue.gamePoint, blue.sideCue);
     }
 }
 

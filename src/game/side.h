@@ -3,7 +3,8 @@
 
 #pragma once
 
-// The two sides of the match: player 1 and the computer.
+// The two sides of the match: player 1 on red and the computer on blue,
+// whom a second person may stand in for.
 enum class Side { player, computer };
 
 // The side facing `side`.

@@ -106,8 +106,8 @@ void Game::awardPoint(const LostPoint& lost) {
     const int points = ++m.pointsOf(winner);
     m.scoreCue = scoreCueName(points);
     endOfPointCalls(winner);
-    const std::string result = winner == Side::computer ? p.translate("Announcer", "Point for Computer")
-                                                        : p.translate("Announcer", "Point for Player 1");
+    const std::string result =
+        winner == Side::computer ? blueNames().point : p.translate("Announcer", "Point for Player 1");
     announce(announcerText(m.hitText + result + "\r\n" + m.boardText));
     m.turn = winner;
     startPoint();

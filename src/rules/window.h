@@ -31,4 +31,7 @@ public:
     virtual void setKeyPreview(bool on) = 0;
     virtual void show() = 0;
     virtual void showAndActivate() = 0;
+
+    // Who plays blue: the computer, or a person, whom a screen reader names Player 2.
+    virtual void showBluePlayer(bool person) = 0;
 };

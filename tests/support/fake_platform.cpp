@@ -4,6 +4,7 @@
 #include "fake_platform.h"
 
 double FakePlatform::rnd() {
+    ++draws;
     if (randoms.empty()) return std::uniform_real_distribution<double>(0, 1)(generator);
     const double r = randoms.front();
     randoms.pop_front();

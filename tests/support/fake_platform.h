@@ -68,5 +68,6 @@ public:
     std::vector<std::string> addresses;
     std::vector<std::string> reports;  // lines said on stderr
     int beeps = 0;
+    long draws = 0;  // random numbers drawn
     int pumps = 0;
 };

@@ -54,6 +54,7 @@ class Gamepad : public StartedWindow, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         StartedWindow::SetUp();
+        pads.followBluePlayer([this] { return game.bluePlayedByPerson(); });
         ASSERT_TRUE(pads.listen());
     }
     bool withNodes() const { return GetParam(); }
@@ -97,6 +98,17 @@ protected:
     }
     MatchState& state() { return GameAccess::state(game); }
     QPointF player() { return {state().playerX, state().playerY}; }
+    QPointF blue() { return {state().computerX, state().computerY}; }
+    // Which sides a pad's left moves, as {red, blue} steps.
+    QPointF leftMoves(VirtualPad& pad) {
+        const QPointF red = player(), blueBefore = blue();
+        tap(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        return {(red - player()).x() / step, (blueBefore - blue()).x() / step};
+    }
+    void placeAtCentre() {
+        state().playerX = state().computerX = 5000;
+        state().playerY = state().computerY = 9000;
+    }
 
     Gamepads pads{window, [this](SDL_JoystickID id) { return nodeOf(id); }};
     std::vector<std::unique_ptr<VirtualPad>> virtualPads;
@@ -282,6 +294,52 @@ TEST_P(Gamepad, TwoPadsEachPlayPlayerOne) {
     EXPECT_FALSE(pads.repeating());
     tap(one, SDL_CONTROLLER_BUTTON_A);
     EXPECT_TRUE(state().throwUp);
+}
+
+// In timeout, where Y hands blue over as F2 does.
+TEST_P(Gamepad, OnePadInATwoPlayerGamePlaysBlueAndYHandsBlueBack) {
+    VirtualPad& pad = plugIn();
+    tap(pad, SDL_CONTROLLER_BUTTON_Y);
+    ASSERT_TRUE(game.bluePlayedByPerson());
+    placeAtCentre();
+    EXPECT_EQ(leftMoves(pad), QPointF(0, 1));
+    tap(pad, SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(state().blueThrowUp);
+    EXPECT_FALSE(state().throwUp);
+    const QPointF red = player();
+    QTest::keyClick(native(), Qt::Key_Left);  // the arrows stay red's
+    EXPECT_EQ(player(), red - QPointF(step, 0));
+
+    tap(pad, SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_FALSE(game.bluePlayedByPerson());
+    EXPECT_EQ(leftMoves(pad), QPointF(1, 0));
+}
+
+TEST_P(Gamepad, TwoPadsPlayOneSideEachAndKeepItWhenTheOtherIsUnplugged) {
+    for (const bool unplugRed : {true, false}) {
+        SCOPED_TRACE(unplugRed);
+        VirtualPad& one = plugIn();
+        VirtualPad& two = plugIn();
+        if (!game.bluePlayedByPerson()) tap(two, SDL_CONTROLLER_BUTTON_Y);
+        placeAtCentre();
+        EXPECT_EQ(leftMoves(one), QPointF(1, 0));
+        EXPECT_EQ(leftMoves(two), QPointF(0, 1));
+        // Each side's held direction repeats on its own.
+        set(one, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+        set(two, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+        const double redY = state().playerY, blueY = state().computerY;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return state().playerY >= redY + 2 * step && state().computerY <= blueY - 2 * step; },
+            waitLimit))
+            << redY << " " << state().playerY << " " << blueY << " " << state().computerY;
+        set(one, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+        set(two, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+
+        unplug(unplugRed ? one : two);
+        VirtualPad& left = unplugRed ? two : one;
+        EXPECT_EQ(leftMoves(left), unplugRed ? QPointF(0, 1) : QPointF(1, 0));
+        unplug(left);
+    }
 }
 
 // The real prompt: Back opens it, A takes its proposed answer as Enter does, B

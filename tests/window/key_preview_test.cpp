@@ -20,19 +20,42 @@ TEST(GameKeys, TheSevenGameKeysAreTheirOwnAndEveryOtherKeyIsOther) {
     const std::pair<int, Key> keys[] = {
         {Qt::Key_Left, Key::left},  {Qt::Key_Up, Key::up},         {Qt::Key_Right, Key::right},
         {Qt::Key_Down, Key::down},  {Qt::Key_Escape, Key::escape}, {Qt::Key_Space, Key::space},
-        {Qt::Key_End, Key::end},    {Qt::Key_A, Key::other},       {Qt::Key_7, Key::other},
+        {Qt::Key_End, Key::end},    {Qt::Key_Q, Key::other},       {Qt::Key_7, Key::other},
         {Qt::Key_F1, Key::other},   {Qt::Key_Return, Key::other},  {Qt::Key_Home, Key::other},
         {Qt::Key_Menu, Key::other},
     };
-    for (const auto& [qtKey, key] : keys) EXPECT_EQ(gameKey(qtKey), key) << qtKey;
+    for (const auto& [qtKey, key] : keys) EXPECT_EQ(gameKey(qtKey, 0), key) << qtKey;
+}
+
+// Qt gives both Shift keys one code; the keysym (X11 and Wayland) tells them apart.
+TEST(GameKeys, WASDAndLeftShiftAreBluesAndF2HandsBlueOver) {
+    constexpr std::uint32_t leftShift = 0xffe1, rightShift = 0xffe2;
+    const struct {
+        int qtKey;
+        std::uint32_t keysym;
+        Key key;
+    } keys[] = {
+        {Qt::Key_W, 0, Key::blueUp},
+        {Qt::Key_A, 0, Key::blueLeft},
+        {Qt::Key_S, 0, Key::blueDown},
+        {Qt::Key_D, 0, Key::blueRight},
+        {Qt::Key_Shift, leftShift, Key::blueThrowUp},
+        {Qt::Key_Shift, rightShift, Key::other},
+        {Qt::Key_Shift, 0, Key::other},
+        {Qt::Key_F2, 0, Key::handOverBlue},
+    };
+    for (const auto& [qtKey, keysym, key] : keys)
+        EXPECT_EQ(gameKey(qtKey, keysym), key) << qtKey << " " << keysym;
 }
 
 class KeyPreview : public StartedWindow {
 protected:
-    void press(Qt::Key key, bool autoRepeat = false) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    void press(Qt::Key key, bool autoRepeat = false, quint32 keysym = 0) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, 0, keysym, 0, QString(), autoRepeat);
         QCoreApplication::sendEvent(native(), &event);
     }
+    QPointF red() { return {GameAccess::state(game).playerX, GameAccess::state(game).playerY}; }
+    QPointF blue() { return {GameAccess::state(game).computerX, GameAccess::state(game).computerY}; }
     void focus(Control c) {
         window.setFocus(c);
         ASSERT_EQ(QApplication::focusWidget(), window.childWidget(c));
@@ -77,6 +100,42 @@ TEST_F(KeyPreview, EscapeTogglesTimeoutFromASettingsBox) {
     QTest::keyClick(native(), Qt::Key_Escape);
     EXPECT_EQ(caption(), "(ESC) Timeout");
     EXPECT_EQ(QApplication::focusWidget(), window.childWidget(Control::playerSprite));
+}
+
+// Two people at one keyboard, their key-downs interleaved and repeated as a
+// desktop sends them: each reaches its own side once, and neither side's keys
+// move or lower the other's.
+TEST_F(KeyPreview, TwoPeoplesKeysReachTheirOwnSidesTogether) {
+    constexpr quint32 leftShift = 0xffe1, rightShift = 0xffe2;
+    press(Qt::Key_F2);
+    ASSERT_TRUE(game.bluePlayedByPerson());
+    auto& m = GameAccess::state(game);
+    m.playerX = m.computerX = 5000, m.playerY = m.computerY = 9000;
+    press(Qt::Key_Shift, false, leftShift);
+    press(Qt::Key_Space);
+    press(Qt::Key_A);
+    press(Qt::Key_Left);
+    press(Qt::Key_A, true);
+    press(Qt::Key_Left, true);
+    press(Qt::Key_W);
+    press(Qt::Key_Down);
+    EXPECT_EQ(red(), QPointF(5000 - 2 * 150, 9150));
+    EXPECT_EQ(blue(), QPointF(5000 - 2 * 150, 8850));
+    press(Qt::Key_Space);
+    press(Qt::Key_Shift, false, leftShift);
+    press(Qt::Key_S);
+    press(Qt::Key_D);
+    EXPECT_TRUE(m.throwUp);
+    EXPECT_FALSE(m.blueThrowUp);
+    press(Qt::Key_Shift, false, leftShift);
+    press(Qt::Key_Right);
+    press(Qt::Key_Shift, false, rightShift);  // red's, as any other key
+    EXPECT_FALSE(m.throwUp);
+    EXPECT_TRUE(m.blueThrowUp);
+    EXPECT_EQ(red(), QPointF(5000 - 150, 9150));
+    EXPECT_EQ(blue(), QPointF(5000 - 150, 9000));
+    press(Qt::Key_F2);
+    EXPECT_FALSE(game.bluePlayedByPerson());
 }
 
 // The quit prompt is a window of its own: what is typed there is the prompt's.

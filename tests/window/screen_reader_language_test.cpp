@@ -20,23 +20,24 @@ namespace {
 struct SpokenNames {
     QLocale::Language language;
     std::string playerSpeedBox, playerScoreBox, ballSpeedDescription;
+    std::string player2ScoreBox;  // while a second person plays blue
 };
 
 const std::vector<SpokenNames> languages{
     {QLocale::English, "Player speed, 150 to 250", "Player 1 score: 00",
-     "How fast the ball flies. Taken into play when the game resumes."},
+     "How fast the ball flies. Taken into play when the game resumes.", "Player 2 score: 00"},
     {QLocale::German, "Tempo von Spieler 1, 150 bis 250", "Punkte von Spieler 1: 00",
-     "Wie schnell der Ball fliegt. Gilt, sobald das Spiel weitergeht."},
+     "Wie schnell der Ball fliegt. Gilt, sobald das Spiel weitergeht.", "Punkte von Spieler 2: 00"},
     {QLocale::Spanish, "Velocidad del jugador, de 150 a 250", "Tantos del jugador 1: 00",
-     "Lo rápido que vuela la pelota. Se aplica al reanudar el juego."},
+     "Lo rápido que vuela la pelota. Se aplica al reanudar el juego.", "Tantos del jugador 2: 00"},
     {QLocale::Basque, "Jokalariaren abiadura, 150 eta 250 artean", "1. jokalariaren tantoak: 00",
-     "Pilota zein azkar doan. Jokoak jarraitzean hartzen da kontuan."},
+     "Pilota zein azkar doan. Jokoak jarraitzean hartzen da kontuan.", "2. jokalariaren tantoak: 00"},
     {QLocale::French, "Vitesse du joueur, de 150 à 250", "Score du joueur 1\u202f: 00",
-     "La vitesse de la pelote. Prise en compte à la reprise du jeu."},
+     "La vitesse de la pelote. Prise en compte à la reprise du jeu.", "Score du joueur 2\u202f: 00"},
     {QLocale::Italian, "Velocità del giocatore, da 150 a 250", "Punteggio del giocatore 1: 00",
-     "Quanto veloce vola la palla. Vale quando il gioco riprende."},
+     "Quanto veloce vola la palla. Vale quando il gioco riprende.", "Punteggio del giocatore 2: 00"},
     {QLocale::Portuguese, "Velocidade do jogador, de 150 a 250", "Pontuação do jogador 1: 00",
-     "A rapidez com que a bola voa. Aplicado quando o jogo é retomado."},
+     "A rapidez com que a bola voa. Aplicado quando o jogo é retomado.", "Pontuação do jogador 2: 00"},
 };
 
 const SpokenNames& inDesktopLanguage() {
@@ -49,7 +50,7 @@ TEST(ScreenReaderLanguage, NamesAndDescriptionsSpeakIt) {
     const Translations translations;
     const AccessibleEvents events;
     WindowAccessibility accessibility;
-    const GameWindow window(accessibility);
+    GameWindow window(accessibility);
     const SpokenNames& expected = inDesktopLanguage();
     auto spoken = [&](Control c) { return QAccessible::queryAccessibleInterface(window.childWidget(c)); };
     EXPECT_EQ(spoken(Control::playerSpeedBox)->text(QAccessible::Name).toStdString(),
@@ -58,6 +59,9 @@ TEST(ScreenReaderLanguage, NamesAndDescriptionsSpeakIt) {
               expected.playerScoreBox);
     EXPECT_EQ(spoken(Control::ballSpeedBox)->text(QAccessible::Description).toStdString(),
               expected.ballSpeedDescription);
+    window.showBluePlayer(true);
+    EXPECT_EQ(spoken(Control::computerScoreBox)->text(QAccessible::Name).toStdString(),
+              expected.player2ScoreBox);
 }
 
 }  // namespace

@@ -164,6 +164,30 @@ TEST_F(ScreenReader, TheAnnouncerAndTheScoreAreHeard) {
         0);
 }
 
+// F2 in timeout: blue's names are Player 2's, heard as they change, and a
+// point for blue is Player 2's; F2 again gives the computer its names back.
+TEST_F(ScreenReader, ASecondPersonOnBlueIsHeardAsPlayer2) {
+    game.keyDown(Key::handOverBlue);
+    EXPECT_EQ(spoken(Control::computerSprite)->text(QAccessible::Name), "Player 2");
+    EXPECT_EQ(spoken(Control::computerCatchPose)->text(QAccessible::Name), "Player 2 catching");
+    EXPECT_EQ(spoken(Control::computerScoreLabel)->text(QAccessible::Name), "Player 2 score");
+    EXPECT_EQ(std::ranges::count(AccessibleEvents::names(QAccessible::NameChanged), "Player 2 score"), 1);
+
+    game.toggleTimeout();
+    auto& m = GameAccess::state(game);
+    m.turn = Side::player, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    game.tick();
+    const std::vector<QString> renamed = AccessibleEvents::names(QAccessible::NameChanged);
+    EXPECT_EQ(std::ranges::count(renamed, "Player 2 score: 01"), 1);
+    EXPECT_EQ(std::ranges::count(renamed, "Announcer Says: Hit Wood - Point for Player 2"), 1);
+
+    game.toggleTimeout();
+    game.keyDown(Key::handOverBlue);
+    EXPECT_EQ(spoken(Control::computerSprite)->text(QAccessible::Name), "Computer's player");
+    EXPECT_EQ(spoken(Control::computerScoreBox)->text(QAccessible::Name), "Computer score: 01");
+    EXPECT_EQ(spoken(Control::computerScoreLabel)->text(QAccessible::Name), "Computer score");
+}
+
 // Escape, as the player presses it: the timeout caption is heard each time it changes.
 TEST_F(ScreenReader, TheTimeoutCaptionIsHeard) {
     QTest::keyClick(window.windowHandle(), Qt::Key_Escape);

@@ -52,7 +52,10 @@ CommandLine readCommandLine(int argc, char** argv) {
     parser.setApplicationDescription(
         QCoreApplication::translate("CommandLine",
                                     "Jai-alai against the computer. Arrow keys move, Space throws up, "
-                                    "Escape pauses and resumes, End quits."));
+                                    "Escape pauses and resumes, End quits.") +
+        u'\n' +
+        QCoreApplication::translate(
+            "CommandLine", "F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help."));
     parser.addOption(help);

@@ -22,6 +22,10 @@ constexpr auto repeatDelay = 500ms;
 // A quarter of the stick's travel: a worn stick resting off centre stays still.
 constexpr int stickDeadZone = 32768 / 4;
 
+std::size_t index(PadSide side) { return static_cast<std::size_t>(side); }
+
+const char* nameOf(PadSide side) { return side == PadSide::red ? "red" : "blue"; }
+
 std::uint8_t bit(PadPress direction) { return std::uint8_t(1u << static_cast<unsigned>(direction)); }
 
 std::chrono::milliseconds repeatInterval() {
@@ -45,6 +49,7 @@ std::optional<PadPress> pressOf(int button) {
     case SDL_CONTROLLER_BUTTON_B: return PadPress::b;
     case SDL_CONTROLLER_BUTTON_START: return PadPress::start;
     case SDL_CONTROLLER_BUTTON_BACK: return PadPress::back;
+    case SDL_CONTROLLER_BUTTON_Y: return PadPress::y;
     default: return std::nullopt;
     }
 }
@@ -78,10 +83,17 @@ Gamepads::Gamepads(GameWindow& window, NodeOf nodeOf, QString deviceList)
     connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &Gamepads::devicesChanged);
     connect(&poll_, &QTimer::timeout, this, &Gamepads::poll);
     poll_.setInterval(pollInterval);
-    connect(&repeat_, &QTimer::timeout, this, [this] {
-        repeat_.start(repeatInterval());
-        pressHeld(held_);
-    });
+    for (PadSide side : {PadSide::red, PadSide::blue}) {
+        QTimer& repeat = repeat_[index(side)];
+        connect(&repeat, &QTimer::timeout, this, [this, side, &repeat] {
+            repeat.start(repeatInterval());
+            pressHeld(side, held_[index(side)]);
+        });
+    }
+}
+
+void Gamepads::followBluePlayer(std::function<bool()> bluePlayedByPerson) {
+    bluePlayedByPerson_ = std::move(bluePlayedByPerson);
 }
 
 Gamepads::~Gamepads() {
@@ -180,7 +192,7 @@ void Gamepads::button(SDL_JoystickID id, int button, bool down) {
         dpad = down ? dpad | direction : dpad & ~direction;
         return heldChanged();
     }
-    if (const auto pressed = pressOf(button); pressed && down) press(*pressed);
+    if (const auto pressed = pressOf(button); pressed && down) press(sideOf(pad->second), *pressed);
 }
 
 void Gamepads::stickMoved(SDL_JoystickID id, int axis, int value) {
@@ -196,27 +208,61 @@ void Gamepads::stickMoved(SDL_JoystickID id, int axis, int value) {
     heldChanged();
 }
 
-// A direction newly held anywhere is pressed at once and repeats after the
-// delay, with every other direction still held; nothing held, nothing repeats.
-void Gamepads::heldChanged() {
-    Directions held = 0;
-    for (const auto& [id, pad] : pads_) held |= pad.dpad | stickDirections(pad.stickX, pad.stickY);
-    const Directions newlyHeld = held & ~held_;
-    held_ = held;
-    if (!held_) return repeat_.stop();
-    if (!newlyHeld) return;
-    pressHeld(newlyHeld);
-    repeat_.start(repeatDelay);
+// Pads keep their sides only while a person plays blue; in a one-player game
+// every pad is red's.
+PadSide Gamepads::sideOf(Pad& pad) {
+    if (!bluePlayedByPerson_()) return PadSide::red;
+    if (!pad.side) takeSides();
+    return pad.side.value_or(PadSide::red);
 }
 
-void Gamepads::pressHeld(Directions directions) {
+// In the order the pads came, each without a side takes a free one: blue for
+// a lone pad or beside a red one, else red.
+void Gamepads::takeSides() {
+    const auto taken = [this](PadSide side) {
+        return std::ranges::any_of(pads_, [side](const auto& pad) { return pad.second.side == side; });
+    };
+    for (auto& [id, pad] : pads_) {
+        if (pad.side) continue;
+        if (!taken(PadSide::blue) && (pads_.size() == 1 || taken(PadSide::red)))
+            pad.side = PadSide::blue;
+        else if (!taken(PadSide::red))
+            pad.side = PadSide::red;
+        else
+            continue;
+        const char* name = sdl_->name(pad.controller);
+        std::fprintf(stderr, "fronton: gamepad plays %s: %s\n", nameOf(*pad.side), name ? name : "unnamed");
+    }
+}
+
+// A direction newly held anywhere on a side is pressed at once and repeats
+// after the delay, with every other direction that side holds; nothing held,
+// nothing repeats. The sides repeat on their own, so one never cuts the other short.
+void Gamepads::heldChanged() {
+    std::array<Directions, 2> held{};
+    for (auto& [id, pad] : pads_)
+        held[index(sideOf(pad))] |= pad.dpad | stickDirections(pad.stickX, pad.stickY);
+    for (PadSide side : {PadSide::red, PadSide::blue}) {
+        const std::size_t i = index(side);
+        const Directions newlyHeld = held[i] & ~held_[i];
+        held_[i] = held[i];
+        if (!held_[i]) {
+            repeat_[i].stop();
+        } else if (newlyHeld) {
+            pressHeld(side, newlyHeld);
+            repeat_[i].start(repeatDelay);
+        }
+    }
+}
+
+void Gamepads::pressHeld(PadSide side, Directions directions) {
     for (PadPress direction : {PadPress::left, PadPress::up, PadPress::right, PadPress::down})
-        if (directions & bit(direction)) press(direction);
+        if (directions & bit(direction)) press(side, direction);
 }
 
 // Handed on from the event loop, not from here: an answer to the quit prompt
 // comes while the prompt waits in a loop of its own, and the pads are read there too.
-void Gamepads::press(PadPress pressed) {
+void Gamepads::press(PadSide side, PadPress pressed) {
     QMetaObject::invokeMethod(
-        this, [this, pressed] { deliverPadPress(pressed, window_); }, Qt::QueuedConnection);
+        this, [this, side, pressed] { deliverPadPress(pressed, side, window_); }, Qt::QueuedConnection);
 }

@@ -7,11 +7,13 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "app/pads/device_node.h"
 #include "app/pads/joystick_devices.h"
@@ -20,7 +22,10 @@
 
 class GameWindow;
 
-// Every pad plugged in, each another hand on player 1's keys. Until a pad
+// Every pad plugged in, each another hand on player 1's keys, or, while a
+// second person plays blue, on one side's: a lone pad plays blue, of two or
+// more the first plays red and the second blue, and a pad keeps the side it
+// took until it is unplugged (pads beyond two help red). Until a pad
 // appears nothing runs: the folder of input devices is watched by the kernel
 // and the pad library is not loaded. Once loaded it is read when a pad's
 // device node has input. It is read a hundred times a second for a few
@@ -38,13 +43,15 @@ public:
 
     // Starts watching for pads, and listens if one is plugged in already.
     void watch();
+    // Asked at each press whether a person plays blue; until told, nobody does.
+    void followBluePlayer(std::function<bool()> bluePlayedByPerson);
     // Loads the pad library and listens for pads for a while (long enough for
     // the system to set up a device node and its permissions); false when the
     // library or its game-controller part cannot be had.
     bool listen(std::chrono::milliseconds span = std::chrono::seconds(5));
 
     std::size_t padCount() const { return pads_.size(); }
-    bool repeating() const { return repeat_.isActive(); }
+    bool repeating() const { return repeat_[0].isActive() || repeat_[1].isActive(); }
     bool polling() const { return poll_.isActive(); }
 
 private:
@@ -55,6 +62,7 @@ private:
         int stickX = 0;
         int stickY = 0;
         std::unique_ptr<DeviceNode> node{};
+        std::optional<PadSide> side{};  // taken in the first two-player game it plays
     };
 
     void devicesChanged();
@@ -66,9 +74,11 @@ private:
     void closed(SDL_JoystickID id);
     void button(SDL_JoystickID id, int button, bool down);
     void stickMoved(SDL_JoystickID id, int axis, int value);
+    PadSide sideOf(Pad& pad);
+    void takeSides();
     void heldChanged();
-    void pressHeld(Directions directions);
-    void press(PadPress press);
+    void pressHeld(PadSide side, Directions directions);
+    void press(PadSide side, PadPress press);
 
     GameWindow& window_;
     NodeOf nodeOf_;
@@ -76,8 +86,9 @@ private:
     const SdlLibrary* sdl_ = nullptr;
     QFileSystemWatcher devices_;
     QTimer poll_;
-    QTimer repeat_;
+    std::function<bool()> bluePlayedByPerson_ = [] { return false; };
+    std::array<QTimer, 2> repeat_;  // each side's held directions repeat on their own
     QDeadlineTimer listenUntil_;
-    std::map<SDL_JoystickID, Pad> pads_;
-    Directions held_ = 0;
+    std::map<SDL_JoystickID, Pad> pads_;  // in the order they came: SDL counts its ids up
+    std::array<Directions, 2> held_{};
 };

@@ -11,7 +11,21 @@
 #include "app/window/game_window.h"
 
 namespace {
-std::optional<Key> gameKeyFor(PadPress press) {
+std::optional<Key> blueKeyFor(PadPress press) {
+    switch (press) {
+    case PadPress::left: return Key::blueLeft;
+    case PadPress::up: return Key::blueUp;
+    case PadPress::right: return Key::blueRight;
+    case PadPress::down: return Key::blueDown;
+    case PadPress::a: return Key::blueThrowUp;
+    default: return std::nullopt;
+    }
+}
+
+// Start, Back and Y are the game's, whichever side presses them.
+std::optional<Key> gameKeyFor(PadPress press, PadSide side) {
+    if (side == PadSide::blue)
+        if (const auto key = blueKeyFor(press)) return key;
     switch (press) {
     case PadPress::left: return Key::left;
     case PadPress::up: return Key::up;
@@ -20,6 +34,7 @@ std::optional<Key> gameKeyFor(PadPress press) {
     case PadPress::a: return Key::space;
     case PadPress::start: return Key::escape;
     case PadPress::back: return Key::end;
+    case PadPress::y: return Key::handOverBlue;
     case PadPress::b: return std::nullopt;
     }
     return std::nullopt;
@@ -43,11 +58,11 @@ void typeInto(QWindow* dialog, Qt::Key key) {
 }
 }  // namespace
 
-void deliverPadPress(PadPress press, GameWindow& window) {
+void deliverPadPress(PadPress press, PadSide side, GameWindow& window) {
     if (QWidget* prompt = QApplication::activeModalWidget()) {
         if (const auto key = promptKeyFor(press); key && prompt->windowHandle())
             typeInto(prompt->windowHandle(), *key);
         return;
     }
-    if (const auto key = gameKeyFor(press); key && window.isActiveWindow()) window.keyDown(*key);
+    if (const auto key = gameKeyFor(press, side); key && window.isActiveWindow()) window.keyDown(*key);
 }

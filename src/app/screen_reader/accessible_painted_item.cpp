@@ -20,7 +20,9 @@ QAccessibleInterface* AccessiblePaintedItem::parent() const {
 
 QString AccessiblePaintedItem::text(QAccessible::Text t) const {
     switch (t) {
-    case QAccessible::Name: return accessibleName(control_, QString::fromStdString(shown_.text(control_)));
+    case QAccessible::Name:
+        return accessibleName(control_, QString::fromStdString(shown_.text(control_)),
+                              shown_.bluePlayedByPerson());
     case QAccessible::Description: return accessibleDescription(control_);
     default: return {};
     }

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "app/window/qt_layout.h"
 
@@ -93,7 +94,23 @@ QString translated(const char* english) {
 QString asOneLine(const QString& shown) { return shown.simplified(); }
 }  // namespace
 
-QString accessibleName(Control c, const QString& shown) {
+namespace {
+// Player 2's names for blue's controls; none for the others.
+std::optional<QString> player2Name(Control c, const QString& shown) {
+    switch (c) {
+    case Control::computerScoreBox:
+        return QCoreApplication::translate("Accessible", "Player 2 score: %1").arg(shown);
+    case Control::computerScoreLabel: return QCoreApplication::translate("Accessible", "Player 2 score");
+    case Control::computerSprite: return QCoreApplication::translate("Accessible", "Player 2");
+    case Control::computerCatchPose: return QCoreApplication::translate("Accessible", "Player 2 catching");
+    default: return std::nullopt;
+    }
+}
+}  // namespace
+
+QString accessibleName(Control c, const QString& shown, bool bluePerson) {
+    if (bluePerson)
+        if (auto name = player2Name(c, shown)) return *name;
     switch (c) {
     case Control::playerScoreBox:
         return QCoreApplication::translate("Accessible", "Player 1 score: %1").arg(shown);
@@ -110,8 +127,8 @@ QString accessibleDescription(Control c) { return translated(spokenFor(c).descri
 bool nameFollowsText(Control c) { return spokenFor(c).name == nullptr; }
 
 // Qt tells a screen reader of every new name, the same one again too.
-void nameForScreenReader(QWidget& widget, Control c, const QString& shown) {
-    const QString name = accessibleName(c, shown);
+void nameForScreenReader(QWidget& widget, Control c, const QString& shown, bool bluePerson) {
+    const QString name = accessibleName(c, shown, bluePerson);
     if (widget.accessibleName() != name) widget.setAccessibleName(name);
     widget.setAccessibleDescription(accessibleDescription(c));
 }

@@ -109,6 +109,8 @@ void tellCaptionChanged(QWidget& window, Control c) {
     if (nameFollowsText(c)) tell(window, c, QAccessible::NameChanged);
 }
 
+void tellNameChanged(QWidget& window, Control c) { tell(window, c, QAccessible::NameChanged); }
+
 void tellVisibilityChanged(QWidget& window, Control c, bool visible) {
     tell(window, c, visible ? QAccessible::ObjectShow : QAccessible::ObjectHide);
 }

@@ -20,4 +20,5 @@ void forgetAccessibleInterface(QWidget& window);
 // Tells a screen reader that a painted item's caption or visibility changed.
 // Child windows tell it themselves.
 void tellCaptionChanged(QWidget& window, Control c);
+void tellNameChanged(QWidget& window, Control c);
 void tellVisibilityChanged(QWidget& window, Control c, bool visible);

@@ -10,7 +10,7 @@
 WindowAccessibility::WindowAccessibility() { installAccessibleInterfaces(); }
 
 void WindowAccessibility::childShows(QWidget& child, Control c, const QString& shown) {
-    nameForScreenReader(child, c, shown);
+    nameForScreenReader(child, c, shown, bluePerson_);
 }
 
 // A child of the window, which owns it from here on.
@@ -20,6 +20,12 @@ void WindowAccessibility::captionChanged(QWidget& window, Control c) { tellCapti
 
 void WindowAccessibility::visibilityChanged(QWidget& window, Control c, bool visible) {
     tellVisibilityChanged(window, c, visible);
+}
+
+// The painted score label is named here; the window shows blue's child windows again.
+void WindowAccessibility::bluePlayerChanged(QWidget& window, bool person) {
+    bluePerson_ = person;
+    tellNameChanged(window, Control::computerScoreLabel);
 }
 
 void WindowAccessibility::windowGoing(QWidget& window) { forgetAccessibleInterface(window); }

@@ -16,5 +16,9 @@ public:
     void controlsBuilt(QWidget& window) override;
     void captionChanged(QWidget& window, Control c) override;
     void visibilityChanged(QWidget& window, Control c, bool visible) override;
+    void bluePlayerChanged(QWidget& window, bool person) override;
     void windowGoing(QWidget& window) override;
+
+private:
+    bool bluePerson_ = false;
 };

@@ -66,6 +66,7 @@ public:
     void controlsBuilt(QWidget&) override {}
     void captionChanged(QWidget&, Control) override {}
     void visibilityChanged(QWidget&, Control, bool) override {}
+    void bluePlayerChanged(QWidget&, bool) override {}
     void windowGoing(QWidget&) override {}
 };
 NoWatcher noWatcher;
@@ -151,6 +152,13 @@ void GameWindow::setText(Control c, const std::string& text) {
     if (changed) watcher_.captionChanged(*this, c);
 }
 
+void GameWindow::showBluePlayer(bool person) {
+    bluePerson_ = person;
+    watcher_.bluePlayerChanged(*this, person);
+    for (Control c : {Control::computerSprite, Control::computerCatchPose, Control::computerScoreBox})
+        watcher_.childShows(*childWidget(c), c, childText(*childWidget(c)));
+}
+
 bool GameWindow::isVisible(Control c) const {
     if (const QWidget* child = childWidget(c)) return !child->isHidden();
     return painted(c).visible();
@@ -219,7 +227,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != windowHandle()) return promptKey(qobject_cast<QWindow*>(watched), *key);
     // Whatever the game is doing, and the game hears the key as any other.
     if (isFullScreenKey(*key)) setFullScreen(!isFullScreen());
-    keyDown(gameKey(key->key()));
+    keyDown(gameKey(key->key(), key->nativeVirtualKey()));
     return false;
 }
 

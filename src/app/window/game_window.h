@@ -48,6 +48,8 @@ public:
     void setKeyPreview(bool on) override;
     void show() override;
     void showAndActivate() override;
+    void showBluePlayer(bool person) override;
+    bool bluePlayedByPerson() const override { return bluePerson_; }
 
     using QWidget::isVisible;
     using QWidget::move;
@@ -93,6 +95,7 @@ private:
     WindowWatcher& watcher_;
     WindowEvents* events_;
     bool keyPreview_ = false;
+    bool bluePerson_ = false;
     QTimer tickTimer_{this};  // a child, where tests find it
     ScaledPicture court_{layout::Picture::court};
     const uchar* advisedStore_ = nullptr;  // the backing store's pixels, once advised

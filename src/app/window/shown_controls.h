@@ -17,6 +17,8 @@ public:
     virtual bool isVisible(Control c) const = 0;
     // Where a control stands now, in pixels of the client area.
     virtual QRect pixelPlace(Control c) const = 0;
+    // A person plays blue, and blue's controls are Player 2's.
+    virtual bool bluePlayedByPerson() const = 0;
 
 protected:
     ~ShownControls() = default;

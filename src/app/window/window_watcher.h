@@ -21,6 +21,9 @@ public:
     // A painted item's caption changed, or it showed or hid.
     virtual void captionChanged(QWidget& window, Control c) = 0;
     virtual void visibilityChanged(QWidget& window, Control c, bool visible) = 0;
+    // A person took blue over from the computer, or gave it back; blue's child
+    // windows are shown again right after.
+    virtual void bluePlayerChanged(QWidget& window, bool person) = 0;
     // The window is being taken apart and is still whole.
     virtual void windowGoing(QWidget& window) = 0;
 

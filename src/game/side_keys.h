@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "rules/key.h"
+
+// The keys that steer one side's player and make its next throw go up.
+struct SideKeys {
+    Key left, up, right, down, throwUp;
+
+    constexpr bool owns(Key key) const {
+        return key == left || key == up || key == right || key == down || key == throwUp;
+    }
+};
+
+// Red is always a person's, unless autoplay moves it; blue's keys count only
+// while a person plays blue, and every key not blue's is red's, as in the
+// one-player game.
+inline constexpr SideKeys redKeys{Key::left, Key::up, Key::right, Key::down, Key::space};
+inline constexpr SideKeys blueKeys{Key::blueLeft, Key::blueUp, Key::blueRight, Key::blueDown,
+                                   Key::blueThrowUp};

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Frontón developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# F2 in timeout hands blue to a second person: the score label names Player 2,
+# blue stands still until its keys are pressed and moves while A is held. Who
+# played blue is never saved: the next start is one player again.
+source "$(dirname "$0")/lib.sh"
+
+# The computer's score label, and blue's shirt, a colour no other sprite wears.
+readonly blue_score_label=169x24+8+240
+readonly blue_shirt='rgb(40,70,170)'
+
+# blue_place: the top-left corner of blue's shirt in the court, as LEFT,TOP.
+blue_place() {
+    local file box
+    file=$(grab court "$court") || return 1
+    box=$(convert "$file" -fill black +opaque "$blue_shirt" -format '%@' info: 2>/dev/null)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    echo "${BASH_REMATCH[3]},${BASH_REMATCH[4]}"
+}
+
+blue_at() { [ "$(blue_place)" = "$1" ]; }
+
+blue_left_of() {
+    local now
+    now=$(blue_place) && [ -n "$now" ] && ((${now%%,*} < ${1%%,*}))
+}
+
+one_player_start() {
+    start_game
+    wait_for 10 ball_at 188,567 || fail "the game did not show its court"
+}
+
+read_at_start=$'N,150,10,100,N\r\n'
+new_folder "$read_at_start"
+one_player_start
+computer_label=$(grab computer_label "$blue_score_label") || fail "cannot grab the score label"
+
+step "F2 in timeout: the label of blue's score changes; F2 again brings it back"
+press F2
+wait_for 5 not looks_like "$computer_label" "$blue_score_label" || fail "the score label did not change after F2"
+press F2
+wait_for 5 looks_like "$computer_label" "$blue_score_label" || fail "F2 again left the label as Player 2's"
+press F2
+wait_for 5 not looks_like "$computer_label" "$blue_score_label" || fail "the score label did not change after F2"
+
+step "In play, blue stands still while nobody presses its keys, and moves left while A is held"
+press Escape
+wait_for 5 ball_moved_from 188,567 || fail "play did not resume"
+standing=$(blue_place)
+[ -n "$standing" ] || fail "blue's sprite is not on the court"
+holds_for 0.5 blue_at "$standing" || fail "blue moved with nobody at its keys (from $standing to $(blue_place))"
+timeout 10 xdotool windowfocus --sync "$window" || fail "cannot focus the game window"
+xdotool keydown a
+wait_for 3 blue_left_of "$standing" || fail "blue did not move left while A was held"
+xdotool keyup a
+
+step "End and Y: the settings file's bytes are as they were"
+answer_quit_prompt
+wait_for 5 game_ended || fail "the game still runs 5 s after End and Enter"
+reap
+((status == 0)) || fail "the game ended with status $status"
+expect_settings "$read_at_start"
+
+step "The next start is one player again: the label names the computer"
+one_player_start
+looks_like "$computer_label" "$blue_score_label" || fail "the new start does not name the computer"
+stop_game
