@@ -19,6 +19,7 @@ void Game::keyDown(Key key) {
     case Key::escape: toggleTimeout(); break;
     case Key::space: m.throwUp = true; break;
     case Key::end: askToQuit(); break;
+    case Key::f3: toggleRecords(); break;
     case Key::other: break;
     }
 }
@@ -77,6 +78,7 @@ void Game::showCatchPose(Control pose, double left, double top) {
 // Back toward the front wall; the caller chooses up or down.
 void Game::throwBall() {
     m.xDirection = 1;
+    m.longestRally = std::max(m.longestRally, ++m.rallyThrows);
     m.ySpeed = randomStep(15) + 1;
     m.ballX += m.ballSpeed;
 }

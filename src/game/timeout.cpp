@@ -26,6 +26,7 @@ void Game::enterOrLeaveTimeout() {
         // before the intro's wait, when the player gets ready, and again
         // after it, in case a click went into a box meanwhile.
         w.setFocus(Control::playerSprite);
+        if (!m.playStartedAt) m.playStartedAt = p.clock();
         if (m.talking && !m.resumedOnce) {
             playCue("jaialai.wav");
             playCue("allright.wav");

@@ -54,6 +54,8 @@ constexpr std::array<Spoken, controlCount> spoken{{
     {Control::autoplayLabel, QT_TRANSLATE_NOOP("Accessible", "Autoplay, Y or N"),
      QT_TRANSLATE_NOOP("Accessible",
                        "Y: the computer moves player 1. Taken into play when the game resumes.")},
+    {Control::recordsPicture, nullptr,
+     QT_TRANSLATE_NOOP("Accessible", "Your match records. F3 shows or hides them")},
     {Control::rulesPicture, QT_TRANSLATE_NOOP("Accessible", "Rules of the game"),
      QT_TRANSLATE_NOOP("Accessible", "The rules of jai alai and the game's keys")},
     {Control::talkingLabel, QT_TRANSLATE_NOOP("Accessible", "Talking and music, Y or N"),

@@ -14,6 +14,7 @@ Key gameKey(int qtKey) {
     case Qt::Key_Escape: return Key::escape;
     case Qt::Key_Space: return Key::space;
     case Qt::Key_End: return Key::end;
+    case Qt::Key_F3: return Key::f3;
     default: return Key::other;
     }
 }
