@@ -143,6 +143,10 @@
         <source>Your match records. F3 shows or hides them</source>
         <translation>Deine bisherigen Spiele. F3 zeigt oder verbirgt sie</translation>
     </message>
+    <message>
+        <source>Match records</source>
+        <translation>Bisherige Spiele</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

@@ -143,6 +143,10 @@
         <source>Your match records. F3 shows or hides them</source>
         <translation>Su historial de partidos. F3 lo muestra u oculta</translation>
     </message>
+    <message>
+        <source>Match records</source>
+        <translation>Historial de partidos</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

@@ -143,6 +143,10 @@
         <source>Your match records. F3 shows or hides them</source>
         <translation>Zure partiden historia. F3k erakutsi edo ezkutatzen du</translation>
     </message>
+    <message>
+        <source>Match records</source>
+        <translation>Partiden historia</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

@@ -143,6 +143,10 @@
         <source>Your match records. F3 shows or hides them</source>
         <translation>Votre historique des parties. F3 l&apos;affiche ou le masque</translation>
     </message>
+    <message>
+        <source>Match records</source>
+        <translation>Historique des parties</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

@@ -143,6 +143,10 @@
         <source>Your match records. F3 shows or hides them</source>
         <translation>Il tuo storico delle partite. F3 lo mostra o lo nasconde</translation>
     </message>
+    <message>
+        <source>Match records</source>
+        <translation>Storico delle partite</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

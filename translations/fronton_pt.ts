@@ -143,6 +143,10 @@
         <source>Your match records. F3 shows or hides them</source>
         <translation>O seu histórico de partidas. F3 mostra-o ou esconde-o</translation>
     </message>
+    <message>
+        <source>Match records</source>
+        <translation>Histórico de partidas</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

@@ -21,7 +21,8 @@ QAccessibleInterface* AccessiblePaintedItem::parent() const {
 QString AccessiblePaintedItem::text(QAccessible::Text t) const {
     switch (t) {
     case QAccessible::Name: return accessibleName(control_, QString::fromStdString(shown_.text(control_)));
-    case QAccessible::Description: return accessibleDescription(control_);
+    case QAccessible::Description:
+        return accessibleDescription(control_, QString::fromStdString(shown_.text(control_)));
     default: return {};
     }
 }

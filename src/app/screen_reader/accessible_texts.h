@@ -14,6 +14,8 @@ class QWidget;
 // they show, so that a change of their text is a change of their name.
 QString accessibleName(Control c, const QString& shown);
 QString accessibleDescription(Control c);
+// The records picture is described by the records it shows, the words of its page.
+QString accessibleDescription(Control c, const QString& shown);
 bool nameFollowsText(Control c);
 
 // Gives a text box, button or picture box its name and description: `shown`
