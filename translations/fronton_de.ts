@@ -155,6 +155,14 @@
         <source>Player 2 catching</source>
         <translation>Spieler 2 fängt</translation>
     </message>
+    <message>
+        <source>Your match records. F3 shows or hides them</source>
+        <translation>Deine bisherigen Spiele. F3 zeigt oder verbirgt sie</translation>
+    </message>
+    <message>
+        <source>Match records</source>
+        <translation>Bisherige Spiele</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -279,6 +287,45 @@ FÜR SPIELER 2</translation>
     <message>
         <source>Exit The Game</source>
         <translation>Spiel beenden</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>Match records</source>
+        <translation>Bisherige Spiele</translation>
+    </message>
+    <message>
+        <source>No finished match yet.</source>
+        <translation>Noch kein Spiel zu Ende gespielt.</translation>
+    </message>
+    <message>
+        <source>Against the computer:</source>
+        <translation>Gegen den Computer:</translation>
+    </message>
+    <message>
+        <source>Computer speed %1: %2 played, %3 won, %4 lost</source>
+        <translation>Computertempo %1: %2 gespielt, %3 gewonnen, %4 verloren</translation>
+    </message>
+    <message>
+        <source>Best win: by %1 points</source>
+        <translation>Höchster Sieg: mit %1 Punkten Vorsprung</translation>
+    </message>
+    <message>
+        <source>Wins in a row: %1 now, %2 at most</source>
+        <translation>Siege in Folge: jetzt %1, bestenfalls %2</translation>
+    </message>
+    <message>
+        <source>Two players: red won %1, blue won %2</source>
+        <translation>Zwei Spieler: Rot gewann %1, Blau gewann %2</translation>
+    </message>
+    <message>
+        <source>Longest rally: %1 throws</source>
+        <translation>Längster Ballwechsel: %1 Würfe</translation>
+    </message>
+    <message>
+        <source>Press F3 again to hide the records.</source>
+        <translation>F3 noch einmal drücken, um die Spiele auszublenden.</translation>
     </message>
 </context>
 <context>

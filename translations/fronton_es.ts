@@ -155,6 +155,14 @@
         <source>Player 2 catching</source>
         <translation>El jugador 2 recoge</translation>
     </message>
+    <message>
+        <source>Your match records. F3 shows or hides them</source>
+        <translation>Su historial de partidos. F3 lo muestra u oculta</translation>
+    </message>
+    <message>
+        <source>Match records</source>
+        <translation>Historial de partidos</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -279,6 +287,45 @@ PARA EL JUGADOR 2</translation>
     <message>
         <source>Exit The Game</source>
         <translation>Salir del juego</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>Match records</source>
+        <translation>Historial de partidos</translation>
+    </message>
+    <message>
+        <source>No finished match yet.</source>
+        <translation>Aún no hay ningún partido terminado.</translation>
+    </message>
+    <message>
+        <source>Against the computer:</source>
+        <translation>Contra el ordenador:</translation>
+    </message>
+    <message>
+        <source>Computer speed %1: %2 played, %3 won, %4 lost</source>
+        <translation>Velocidad del ordenador %1: %2 jugados, %3 ganados, %4 perdidos</translation>
+    </message>
+    <message>
+        <source>Best win: by %1 points</source>
+        <translation>Mejor victoria: por %1 tantos</translation>
+    </message>
+    <message>
+        <source>Wins in a row: %1 now, %2 at most</source>
+        <translation>Victorias seguidas: %1 ahora, %2 como máximo</translation>
+    </message>
+    <message>
+        <source>Two players: red won %1, blue won %2</source>
+        <translation>Dos jugadores: el rojo ganó %1, el azul ganó %2</translation>
+    </message>
+    <message>
+        <source>Longest rally: %1 throws</source>
+        <translation>Peloteo más largo: %1 lanzamientos</translation>
+    </message>
+    <message>
+        <source>Press F3 again to hide the records.</source>
+        <translation>Pulse F3 otra vez para ocultar el historial.</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,14 @@
         <source>Player 2 catching</source>
         <translation>2. jokalariak harrapatzen du</translation>
     </message>
+    <message>
+        <source>Your match records. F3 shows or hides them</source>
+        <translation>Zure partiden historia. F3k erakutsi edo ezkutatzen du</translation>
+    </message>
+    <message>
+        <source>Match records</source>
+        <translation>Partiden historia</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -279,6 +287,45 @@ TANTOA IZAN DEZAKE</translation>
     <message>
         <source>Exit The Game</source>
         <translation>Jokotik irten</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>Match records</source>
+        <translation>Partiden historia</translation>
+    </message>
+    <message>
+        <source>No finished match yet.</source>
+        <translation>Oraindik ez da partidarik amaitu.</translation>
+    </message>
+    <message>
+        <source>Against the computer:</source>
+        <translation>Ordenagailuaren aurka:</translation>
+    </message>
+    <message>
+        <source>Computer speed %1: %2 played, %3 won, %4 lost</source>
+        <translation>Ordenagailuaren abiadura %1: %2 jokatuta, %3 irabazita, %4 galduta</translation>
+    </message>
+    <message>
+        <source>Best win: by %1 points</source>
+        <translation>Garaipenik handiena: %1 tantoko aldea</translation>
+    </message>
+    <message>
+        <source>Wins in a row: %1 now, %2 at most</source>
+        <translation>Garaipenak segidan: %1 orain, %2 gehienez</translation>
+    </message>
+    <message>
+        <source>Two players: red won %1, blue won %2</source>
+        <translation>Bi jokalari: gorriak %1 irabazi, urdinak %2 irabazi</translation>
+    </message>
+    <message>
+        <source>Longest rally: %1 throws</source>
+        <translation>Jokaldirik luzeena: %1 jaurtiketa</translation>
+    </message>
+    <message>
+        <source>Press F3 again to hide the records.</source>
+        <translation>Sakatu F3 berriro historia ezkutatzeko.</translation>
     </message>
 </context>
 <context>

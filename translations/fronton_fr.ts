@@ -155,6 +155,14 @@
         <source>Player 2 catching</source>
         <translation>Le joueur 2 attrape</translation>
     </message>
+    <message>
+        <source>Your match records. F3 shows or hides them</source>
+        <translation>Votre historique des parties. F3 l&apos;affiche ou le masque</translation>
+    </message>
+    <message>
+        <source>Match records</source>
+        <translation>Historique des parties</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -279,6 +287,45 @@ POUR LE JOUEUR 2</translation>
     <message>
         <source>Exit The Game</source>
         <translation>Quitter le jeu</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>Match records</source>
+        <translation>Historique des parties</translation>
+    </message>
+    <message>
+        <source>No finished match yet.</source>
+        <translation>Aucune partie terminée pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Against the computer:</source>
+        <translation>Contre l&apos;ordinateur :</translation>
+    </message>
+    <message>
+        <source>Computer speed %1: %2 played, %3 won, %4 lost</source>
+        <translation>Vitesse de l&apos;ordinateur %1 : %2 jouées, %3 gagnées, %4 perdues</translation>
+    </message>
+    <message>
+        <source>Best win: by %1 points</source>
+        <translation>Meilleure victoire : de %1 points</translation>
+    </message>
+    <message>
+        <source>Wins in a row: %1 now, %2 at most</source>
+        <translation>Victoires d&apos;affilée : %1 en cours, %2 au plus</translation>
+    </message>
+    <message>
+        <source>Two players: red won %1, blue won %2</source>
+        <translation>Deux joueurs : rouge a gagné %1, bleu a gagné %2</translation>
+    </message>
+    <message>
+        <source>Longest rally: %1 throws</source>
+        <translation>Plus long échange : %1 lancers</translation>
+    </message>
+    <message>
+        <source>Press F3 again to hide the records.</source>
+        <translation>Appuyez de nouveau sur F3 pour masquer l&apos;historique.</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,14 @@
         <source>Player 2 catching</source>
         <translation>Il giocatore 2 prende la palla</translation>
     </message>
+    <message>
+        <source>Your match records. F3 shows or hides them</source>
+        <translation>Il tuo storico delle partite. F3 lo mostra o lo nasconde</translation>
+    </message>
+    <message>
+        <source>Match records</source>
+        <translation>Storico delle partite</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -279,6 +287,45 @@ PER IL GIOCATORE 2</translation>
     <message>
         <source>Exit The Game</source>
         <translation>Esci dal gioco</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>Match records</source>
+        <translation>Storico delle partite</translation>
+    </message>
+    <message>
+        <source>No finished match yet.</source>
+        <translation>Nessuna partita ancora finita.</translation>
+    </message>
+    <message>
+        <source>Against the computer:</source>
+        <translation>Contro il computer:</translation>
+    </message>
+    <message>
+        <source>Computer speed %1: %2 played, %3 won, %4 lost</source>
+        <translation>Velocità del computer %1: %2 giocate, %3 vinte, %4 perse</translation>
+    </message>
+    <message>
+        <source>Best win: by %1 points</source>
+        <translation>Vittoria migliore: di %1 punti</translation>
+    </message>
+    <message>
+        <source>Wins in a row: %1 now, %2 at most</source>
+        <translation>Vittorie di fila: %1 ora, %2 al massimo</translation>
+    </message>
+    <message>
+        <source>Two players: red won %1, blue won %2</source>
+        <translation>Due giocatori: il rosso ha vinto %1, il blu ha vinto %2</translation>
+    </message>
+    <message>
+        <source>Longest rally: %1 throws</source>
+        <translation>Scambio più lungo: %1 lanci</translation>
+    </message>
+    <message>
+        <source>Press F3 again to hide the records.</source>
+        <translation>Premi di nuovo F3 per nascondere lo storico.</translation>
     </message>
 </context>
 <context>

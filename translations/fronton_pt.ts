@@ -155,6 +155,14 @@
         <source>Player 2 catching</source>
         <translation>O jogador 2 apanha a bola</translation>
     </message>
+    <message>
+        <source>Your match records. F3 shows or hides them</source>
+        <translation>O seu histórico de partidas. F3 mostra-o ou esconde-o</translation>
+    </message>
+    <message>
+        <source>Match records</source>
+        <translation>Histórico de partidas</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>
@@ -279,6 +287,45 @@ PARA O JOGADOR 2</translation>
     <message>
         <source>Exit The Game</source>
         <translation>Sair do jogo</translation>
+    </message>
+</context>
+<context>
+    <name>Records</name>
+    <message>
+        <source>Match records</source>
+        <translation>Histórico de partidas</translation>
+    </message>
+    <message>
+        <source>No finished match yet.</source>
+        <translation>Ainda nenhuma partida terminada.</translation>
+    </message>
+    <message>
+        <source>Against the computer:</source>
+        <translation>Contra o computador:</translation>
+    </message>
+    <message>
+        <source>Computer speed %1: %2 played, %3 won, %4 lost</source>
+        <translation>Velocidade do computador %1: %2 jogadas, %3 ganhas, %4 perdidas</translation>
+    </message>
+    <message>
+        <source>Best win: by %1 points</source>
+        <translation>Melhor vitória: por %1 pontos</translation>
+    </message>
+    <message>
+        <source>Wins in a row: %1 now, %2 at most</source>
+        <translation>Vitórias seguidas: %1 agora, %2 no máximo</translation>
+    </message>
+    <message>
+        <source>Two players: red won %1, blue won %2</source>
+        <translation>Dois jogadores: o vermelho ganhou %1, o azul ganhou %2</translation>
+    </message>
+    <message>
+        <source>Longest rally: %1 throws</source>
+        <translation>Troca de bola mais longa: %1 lançamentos</translation>
+    </message>
+    <message>
+        <source>Press F3 again to hide the records.</source>
+        <translation>Prima F3 outra vez para esconder o histórico.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <functional>
 
@@ -22,6 +23,8 @@ QImage drawPlayerSprite(double ratio);
 QImage drawComputerSprite(double ratio);
 QImage drawCatchPose(double ratio);
 QImage drawRulesPicture(double ratio);
+// The records page: the text, one line to a row, as the rules page shows its own.
+QImage drawRecordsPicture(const QString& text, double ratio);
 
 // The icon: the same drawing at any size, on any paint device (an image, an SVG).
 void paintIcon(QPainter& painter, int size);

@@ -5,12 +5,10 @@
 // character to every 8 x 16 cell, 37 lines, in the player's language.
 
 #include "drawing/pictures.h"
+#include "drawing/text_page.h"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QPainter>
 #include <QStringList>
-#include <QTransform>
 
 #include <stdexcept>
 #include <string>
@@ -24,10 +22,8 @@
 namespace {
 
 using namespace layout::rulesPage;
-constexpr int width = picture.width, height = picture.height;
-constexpr int baseline = 12;  // from a cell's top, leaving room for descenders
+constexpr int width = picture.width;
 constexpr int titleLines = 2;
-const QColor ink(255, 255, 85);
 
 // Pads text with spaces up to a column, keeping at least one space before it.
 QString padTo(const QString& text, int column) {
@@ -145,46 +141,12 @@ QStringList lines() {
     return page;
 }
 
-// The Instructions button and the talking and speed boxes stay on top of the
-// page: no word may lie under them. The lines beside the button, and the two
-// of the settings paragraph, end where it begins.
-int room(int line) {
-    if (line == 3 || line == 4 || line == 7 || line == 8) return besideButtonColumn;
-    if (line >= 5 && line <= 10) return besideBoxesColumn;
-    return columns;
-}
-
 int lineLeft(int line, const QString& text) {
-    if (text.size() > room(line)) throw std::length_error("too long for the page: " + text.toStdString());
+    if (text.size() > textPageRoom(line))
+        throw std::length_error("too long for the page: " + text.toStdString());
     return line < titleLines ? (width - cellWidth * text.size()) / 2 : lineStart;
 }
 
 }  // namespace
 
-// Each character on whole device pixels, in a face hinted at its device size,
-// so that every ratio gets letters as clean as the ones of the smallest page.
-QImage drawRulesPicture(double ratio) {
-    return paintPicture({width, height}, ratio, qRgb(0, 0, 0), [ratio](QPainter& p) {
-        const QTransform toDevice = p.transform();
-        p.resetTransform();
-        QFont font(QStringLiteral("DejaVu Sans Mono"));
-        font.setStyleHint(QFont::Monospace);
-        // Rounded down: a size rounded up lifts the accent of the title's Ó out of its cell.
-        font.setPixelSize(static_cast<int>(13 * ratio));
-        // Whole pixels only, like the text screens this page recalls.
-        font.setStyleStrategy(QFont::NoAntialias);
-        font.setHintingPreference(QFont::PreferFullHinting);
-        p.setFont(font);
-        p.setPen(ink);
-
-        const QStringList text = lines();
-        for (int line = 0; line < text.size(); ++line) {
-            const int left = lineLeft(line, text[line]);
-            const int baselineRow = firstLineTop + line * cellHeight + baseline;
-            for (int i = 0; i < text[line].size(); ++i) {
-                const QRect cellBaseline(left + i * cellWidth, baselineRow, 1, 1);
-                p.drawText(deviceRect(cellBaseline, toDevice).topLeft(), QString(text[line][i]));
-            }
-        }
-    });
-}
+QImage drawRulesPicture(double ratio) { return drawTextPage(ratio, lines(), lineLeft); }

@@ -15,9 +15,11 @@ void Game::endOfPointCalls(Side pointWinner) {
     updateScoreboard();
 }
 
-// The final score shows while the winner is announced. With talking off the
+// The match is recorded first, so that closing the window during the
+// announcement still keeps it. The final score shows while the winner is announced. With talking off the
 // window stays where it is, as the match's end always left it.
 void Game::announceWinner(Side winner) {
+    recordMatch();
     if (m.talking) {
         playCue("ptgame.wav");
         timedPause(waits::gamePointCue);

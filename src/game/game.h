@@ -96,8 +96,8 @@ private:
     // ---- players.cpp: the keys, both players and catching
 public:
     // From the window, for every key-down: arrows move player 1, Space swings
-    // up, Escape toggles the timeout, End asks to quit; a second person's keys
-    // move blue, and F2 in timeout hands blue over.
+    // up, Escape toggles the timeout, End asks to quit, F3 shows the records; a
+    // second person's keys move blue, and F2 in timeout hands blue over.
     void keyDown(Key key) override;
 
 private:
@@ -175,6 +175,15 @@ private:
     // When the game ends: the five boxes into the file.
     void writeSettings();
 
+    // ---- records.cpp: the match records
+private:
+    // At the match's end, once: the match's line added to the records file.
+    void recordMatch();
+    // F3: shows the records where the rules show, read afresh, or hides them.
+    void toggleRecords();
+    // What the records picture shows, in the player's language.
+    std::string recordsText();
+
     // ---- timeout.cpp: pause and resume
 public:
     // Escape or a click on the timeout label: pauses or resumes, taking the edited settings in.
@@ -199,7 +208,7 @@ private:
 public:
     // DONATE: opens the donation address.
     void donateClicked() override;
-    // Instructions: shows or hides the rules picture.
+    // Instructions: shows or hides the rules picture; showing it hides the records.
     void instructionsClicked() override;
 
 private:

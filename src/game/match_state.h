@@ -44,6 +44,10 @@ struct MatchState {
     std::string hitText;    // how the rally ended, "Hit Wood - "…
     std::string boardText;  // the game-point call under the point's result
     std::string scoreCue;   // the scorer's new number, "07a.wav"
+    // For the match's record.
+    std::optional<double> playStartedAt;  // on the platform's clock, at the first resume
+    int rallyThrows = 0, longestRally = 0;
+    bool recorded = false;  // a point scored in the winner's announcement wins no second record
 
     int& pointsOf(Side side) { return side == Side::player ? playerPoints : computerPoints; }
     // The side that has reached winningPoints; player 1 when both have, which

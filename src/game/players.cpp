@@ -21,6 +21,7 @@ void Game::keyDown(Key key) {
     case Key::handOverBlue:
         if (m.inTimeout) handOverBlue();
         break;
+    case Key::f3: toggleRecords(); break;
     default: break;
     }
 }
@@ -91,6 +92,7 @@ void Game::showCatchPose(Control pose, double left, double top) {
 // Back toward the front wall; the caller chooses up or down.
 void Game::throwBall() {
     m.xDirection = 1;
+    m.longestRally = std::max(m.longestRally, ++m.rallyThrows);
     m.ySpeed = randomStep(15) + 1;
     m.ballX += m.ballSpeed;
 }

@@ -7,5 +7,10 @@
 // Whether a browser opened is not the game's concern.
 void Game::donateClicked() { p.openAddress(donation::address()); }
 
-// Play goes on and the focus stays where it is.
-void Game::instructionsClicked() { w.setVisible(Control::rulesPicture, !w.isVisible(Control::rulesPicture)); }
+// Play goes on and the focus stays where it is. The rules show in the
+// records' place, so they hide them.
+void Game::instructionsClicked() {
+    const bool show = !w.isVisible(Control::rulesPicture);
+    if (show) w.setVisible(Control::recordsPicture, false);
+    w.setVisible(Control::rulesPicture, show);
+}

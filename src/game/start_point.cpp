@@ -7,6 +7,7 @@
 // Sets up a point; the sprites and the ball show their new places when the
 // next tick draws them. The side on turn serves.
 void Game::startPoint() {
+    m.rallyThrows = 0;
     m.xDirection = 1;
     m.yDirection = -1;
     m.ballY = court::serveY;

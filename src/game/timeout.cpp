@@ -30,6 +30,7 @@ void Game::enterOrLeaveTimeout() {
         // Before the intro's wait: a resume inside it, even Escape held down,
         // neither plays the cues again nor opens another wait within it.
         m.resumedOnce = true;
+        if (!m.playStartedAt) m.playStartedAt = p.clock();
         if (introDue) {
             playCue("jaialai.wav");
             playCue("allright.wav");

@@ -23,6 +23,7 @@ enum class Control {
     playerSprite,
     // painted items, top of the stack first
     autoplayLabel,
+    recordsPicture,
     rulesPicture,
     talkingLabel,
     playerSpeedLabel,

@@ -21,4 +21,6 @@ enum class Key {
     blueDown,
     blueThrowUp,
     handOverBlue,
+    // The key that shows the match records, and hides them.
+    f3,
 };

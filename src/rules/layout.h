@@ -20,7 +20,8 @@ namespace layout {
 
 enum class Kind { textBox, pushButton, pictureBox, label, image, ball };
 // The pictures the game draws for itself (drawing/pictures.h).
-enum class Picture { none, court, playerSprite, computerSprite, catchPose, rules };
+// The records picture draws its caption.
+enum class Picture { none, court, playerSprite, computerSprite, catchPose, rules, records };
 enum class Align { left, centre };
 
 struct Rgb {
@@ -199,6 +200,13 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .text = translatable("Window", "Autoplay:"),
      .font = {8.25, true},
      .textColour = white},
+    {.control = Control::recordsPicture,
+     .name = "recordsPicture",
+     .kind = Kind::image,
+     .place = {3240, 1080, 11625, 8955},
+     .picture = Picture::records,
+     .background = black,
+     .visibleAtStart = false},
     {.control = Control::rulesPicture,
      .name = "rulesPicture",
      .kind = Kind::image,

@@ -45,8 +45,15 @@ public:
     // Five short settings fields need far less than the bound; a longer file
     // is no settings file.
     static constexpr std::size_t mostFileBytes = 4096;
-    virtual std::optional<std::string> readFile(const std::string& name) = 0;
+    std::optional<std::string> readFile(const std::string& name) { return readFile(name, mostFileBytes); }
+    // The same checks, for a file that may hold up to mostBytes.
+    virtual std::optional<std::string> readFile(const std::string& name, std::size_t mostBytes) = 0;
     virtual bool writeFile(const std::string& name, const std::string& bytes) = 0;
+    // Nothing at all at the name: a file that cannot be read is not lost by writing it anew.
+    virtual bool nothingAt(const std::string& name) = 0;
+
+    // The local date and time, ISO 8601 with its offset: "2026-05-01T14:03:07+02:00".
+    virtual std::string localDateTime() = 0;
 
     // Says one line on stderr, for whoever started the game.
     virtual void report(const std::string& line) = 0;

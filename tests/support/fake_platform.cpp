@@ -49,9 +49,9 @@ std::string FakePlatform::prompt(const std::string& message, const std::string& 
     return given.value_or("");
 }
 
-std::optional<std::string> FakePlatform::readFile(const std::string& name) {
+std::optional<std::string> FakePlatform::readFile(const std::string& name, std::size_t mostBytes) {
     const auto file = files.find(name);
-    if (file == files.end()) return std::nullopt;
+    if (file == files.end() || file->second.size() > mostBytes) return std::nullopt;
     return file->second;
 }
 

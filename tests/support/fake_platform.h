@@ -40,8 +40,11 @@ public:
     std::string translate(const char* context, const char* english) override;
     std::string prompt(const std::string& message, const std::string& title,
                        const std::string& answer) override;
-    std::optional<std::string> readFile(const std::string& name) override;
+    using Platform::readFile;
+    std::optional<std::string> readFile(const std::string& name, std::size_t mostBytes) override;
     bool writeFile(const std::string& name, const std::string& bytes) override;
+    bool nothingAt(const std::string& name) override { return !files.contains(name); }
+    std::string localDateTime() override { return dateTime; }
     void report(const std::string& line) override { reports.push_back(line); }
     [[noreturn]] void endProgram() override { throw ProgramEnded(); }
 
@@ -64,6 +67,7 @@ public:
     std::map<std::string, std::string> translations;
     std::map<std::string, std::string> files;
     bool folderWritable = true;
+    std::string dateTime = "2026-05-01T14:03:07+02:00";
     std::vector<Cue> cues;
     std::vector<std::string> addresses;
     std::vector<std::string> reports;  // lines said on stderr

@@ -42,6 +42,7 @@ const std::vector<Placed> placedControls{
     {Control::playerScoreBox, {176, 176, 33, 29}, "00", true},
     {Control::playerSprite, {147, 567, 33, 49}, "", true},
     {Control::autoplayLabel, {24, 128, 57, 17}, "Autoplay:", true},
+    {Control::recordsPicture, {216, 72, 775, 597}, "", false},
     {Control::rulesPicture, {216, 72, 775, 597}, "", false},
     {Control::talkingLabel, {704, 154, 161, 17}, "Talking and Music Y/N:", true},
     {Control::playerSpeedLabel, {719, 178, 137, 17}, "Player Speed 150-250:", true},

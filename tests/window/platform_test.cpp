@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "app/desktop/qt_platform.h"
+#include "rules/records_file.h"
 
 namespace {
 
@@ -294,6 +295,80 @@ TEST_F(DesktopPlatform, AFifoOrADeviceIsNeverWrittenWhoeverRunsTheGame) {
     EXPECT_FALSE(platform.writeFile("settings", defaultLine));
     EXPECT_EQ(kindAt(settings), S_IFCHR);
     EXPECT_EQ(namesIn(folder.path()), QStringList{"settings"});
+}
+
+// The records file goes through the same checks as the settings file, with
+// room for its thousand lines, and tells nothing at its name from something
+// that cannot be read: only the first may be written anew.
+struct RecordsKind {
+    const char* name;
+    std::function<void(const QString& records)> make;
+    bool readable, writable, nothing;
+};
+
+class RecordsPath : public DesktopPlatform, public ::testing::WithParamInterface<RecordsKind> {};
+
+void PrintTo(const RecordsKind& kind, std::ostream* out) { *out << kind.name; }
+
+const QByteArray recordsLine = "2026-05-01T14:03:07+02:00,computer,person,Y,150,10,100,21,17,312,14\n";
+
+TEST_P(RecordsPath, IsReadAndWrittenOnlyAsARegularFile) {
+    const auto& kind = GetParam();
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                         QFileDevice::WriteOther | QFileDevice::ExeOther));
+    kind.make(folder.filePath("records"));
+    expectInChild(
+        [&] { return platform.readFile("records", mostRecordsBytes).has_value() == kind.readable; });
+    expectInChild([&] { return platform.nothingAt("records") == kind.nothing; });
+    expectInChild([&] { return platform.writeFile("records", recordsLine.toStdString()) == kind.writable; });
+    EXPECT_EQ(kindAt(folder.filePath("records")) == S_IFDIR, std::string(kind.name).starts_with("Folder"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RecordsPath,
+    ::testing::Values(
+        RecordsKind{"Nothing", [](const QString&) {}, false, true, true},
+        RecordsKind{"Folder", [](const QString& r) { QDir().mkdir(r); }, false, false, false},
+        RecordsKind{"Fifo", [](const QString& r) { ::mkfifo(QFile::encodeName(r), 0666); }, false, false,
+                    false},
+        RecordsKind{"NoPermission",
+                    [](const QString& r) {
+                        writeBytes(r, recordsLine);
+                        QFile::setPermissions(r, {});
+                    },
+                    false, false, false},
+        RecordsKind{"ReadOnly",
+                    [](const QString& r) {
+                        writeBytes(r, recordsLine);
+                        QFile::setPermissions(r, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+                    },
+                    true, false, false},
+        RecordsKind{"DanglingLink", [](const QString& r) { QFile::link("target", r); }, false, true, false},
+        RecordsKind{"AThousandLines", [](const QString& r) { writeBytes(r, recordsLine.repeated(1000)); },
+                    true, true, false},
+        RecordsKind{"LongerThanTheBound",
+                    [](const QString& r) { writeBytes(r, QByteArray(mostRecordsBytes + 1, 'x')); }, false,
+                    true, false}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(DesktopPlatform, ADeviceAtTheRecordsNameIsNeverWritten) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a device";
+    const QString records = folder.filePath("records");
+    ASSERT_EQ(::mknod(QFile::encodeName(records), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    EXPECT_EQ(platform.readFile("records", mostRecordsBytes), std::nullopt);
+    EXPECT_FALSE(platform.nothingAt("records"));
+    EXPECT_FALSE(platform.writeFile("records", recordsLine.toStdString()));
+    EXPECT_EQ(kindAt(records), S_IFCHR);
+}
+
+TEST_F(DesktopPlatform, InAReadOnlyFolderNoRecordsFileIsMade) {
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
+                                                         QFileDevice::ReadOther | QFileDevice::ExeOther));
+    expectInChild([&] { return !platform.writeFile("records", recordsLine.toStdString()); });
+    QFile::setPermissions(folder.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(namesIn(folder.path()), QStringList{});
 }
 
 // Answers the next modal input dialog once it is up: with text, or cancelled.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "accessible_events.h"
+#include "app/screen_reader/accessible_texts.h"
 #include "game_access.h"
 #include "started_window.h"
 
@@ -42,7 +43,11 @@ protected:
         const QRect onScreen{window.mapToGlobal(place.topLeft()), place.size()};
         for (int i = 0; i < windowInterface()->childCount(); ++i) {
             QAccessibleInterface* item = windowInterface()->child(i);
-            if (!item->object() && item->rect() == onScreen) return item;
+            // The records and the rules share their place: their names tell them apart.
+            if (!item->object() && item->rect() == onScreen &&
+                item->text(QAccessible::Name) ==
+                    accessibleName(c, QString::fromStdString(window.text(c)), window.bluePlayedByPerson()))
+                return item;
         }
         return nullptr;
     }
@@ -77,6 +82,7 @@ const std::vector<Expected> named{
     {Control::computerScoreLabel, "Computer score", QAccessible::StaticText},
     {Control::timeoutLabel, "(ESC) Resume", QAccessible::StaticText},
     {Control::announcerBox, "Announcer Says:", QAccessible::Notification},
+    {Control::recordsPicture, "Match records", QAccessible::Graphic},
     {Control::rulesPicture, "Rules of the game", QAccessible::Graphic},
     {Control::ball, "Ball", QAccessible::Graphic},
     {Control::playerSprite, "Player 1", QAccessible::Client},
@@ -139,6 +145,19 @@ TEST_F(ScreenReader, EveryControlIsFoundWhereItShows) {
 // A point played through: the ball, thrown by player 1, hits the wood. The
 // announcer box is a notification, heard as it appears with its new text; the
 // computer's score is heard as it changes, player 1's unchanged one is not.
+TEST_F(ScreenReader, TheRecordsAreReadAsTheyShow) {
+    platform.files["records"] = "2026-05-01T14:03:07+02:00,computer,person,Y,150,10,100,21,17,312,14\n";
+    QTest::keyClick(native(), Qt::Key_F3);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(Control::recordsPicture), 5000);
+    QAccessibleInterface* records = spoken(Control::recordsPicture);
+    ASSERT_NE(records, nullptr);
+    EXPECT_EQ(records->text(QAccessible::Name), "Match records");
+    EXPECT_EQ(records->text(QAccessible::Description),
+              QString::fromStdString(window.text(Control::recordsPicture)).simplified());
+    EXPECT_TRUE(
+        records->text(QAccessible::Description).contains("Computer speed 10: 1 played, 1 won, 0 lost"));
+}
+
 TEST_F(ScreenReader, TheAnnouncerAndTheScoreAreHeard) {
     game.toggleTimeout();
     auto& m = GameAccess::state(game);

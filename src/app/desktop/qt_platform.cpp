@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QApplication>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
@@ -123,10 +124,10 @@ std::string QtPlatform::prompt(const std::string& message, const std::string& ti
 
 namespace {
 
-std::optional<std::string> readSmallRegularFile(int fd) {
+std::optional<std::string> readSmallRegularFile(int fd, std::size_t mostBytes) {
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    std::string bytes(Platform::mostFileBytes + 1, '\0');
+    std::string bytes(mostBytes + 1, '\0');
     std::size_t got = 0;
     while (got < bytes.size()) {
         const auto n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -135,7 +136,7 @@ std::optional<std::string> readSmallRegularFile(int fd) {
         if (n < 0) return std::nullopt;
         got += static_cast<std::size_t>(n);
     }
-    if (got > Platform::mostFileBytes) return std::nullopt;
+    if (got > mostBytes) return std::nullopt;
     bytes.resize(got);
     return bytes;
 }
@@ -165,10 +166,10 @@ bool saveWhole(const std::string& name, const std::string& bytes) {
 
 // Opened without waiting, so that a FIFO at the name cannot hold the game up;
 // only a regular file is read, and never more than the bound.
-std::optional<std::string> QtPlatform::readFile(const std::string& name) {
+std::optional<std::string> QtPlatform::readFile(const std::string& name, std::size_t mostBytes) {
     const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return std::nullopt;
-    auto bytes = readSmallRegularFile(fd);
+    auto bytes = readSmallRegularFile(fd, mostBytes);
     ::close(fd);
     return bytes;
 }
@@ -185,6 +186,17 @@ bool QtPlatform::writeFile(const std::string& name, const std::string& bytes) {
     const bool written = saveWhole(name, bytes);
     std::signal(SIGXFSZ, previous);
     return written;
+}
+
+// A link to nothing is something: writing there would write its target.
+bool QtPlatform::nothingAt(const std::string& name) {
+    struct stat status {};
+    return ::lstat(name.c_str(), &status) != 0 && errno == ENOENT;
+}
+
+std::string QtPlatform::localDateTime() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString();
 }
 
 void QtPlatform::report(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }

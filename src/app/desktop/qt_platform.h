@@ -28,8 +28,11 @@ public:
     std::string translate(const char* context, const char* english) override;
     std::string prompt(const std::string& message, const std::string& title,
                        const std::string& answer) override;
-    std::optional<std::string> readFile(const std::string& name) override;
+    using Platform::readFile;
+    std::optional<std::string> readFile(const std::string& name, std::size_t mostBytes) override;
     bool writeFile(const std::string& name, const std::string& bytes) override;
+    bool nothingAt(const std::string& name) override;
+    std::string localDateTime() override;
     void report(const std::string& line) override;
     [[noreturn]] void endProgram() override;
 

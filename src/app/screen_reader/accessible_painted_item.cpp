@@ -23,7 +23,8 @@ QString AccessiblePaintedItem::text(QAccessible::Text t) const {
     case QAccessible::Name:
         return accessibleName(control_, QString::fromStdString(shown_.text(control_)),
                               shown_.bluePlayedByPerson());
-    case QAccessible::Description: return accessibleDescription(control_);
+    case QAccessible::Description:
+        return accessibleDescription(control_, QString::fromStdString(shown_.text(control_)));
     default: return {};
     }
 }

@@ -55,6 +55,8 @@ constexpr std::array<Spoken, controlCount> spoken{{
     {Control::autoplayLabel, QT_TRANSLATE_NOOP("Accessible", "Autoplay, Y or N"),
      QT_TRANSLATE_NOOP("Accessible",
                        "Y: the computer moves player 1. Taken into play when the game resumes.")},
+    {Control::recordsPicture, QT_TRANSLATE_NOOP("Accessible", "Match records"),
+     QT_TRANSLATE_NOOP("Accessible", "Your match records. F3 shows or hides them")},
     {Control::rulesPicture, QT_TRANSLATE_NOOP("Accessible", "Rules of the game"),
      QT_TRANSLATE_NOOP("Accessible", "The rules of jai alai and the game's keys")},
     {Control::talkingLabel, QT_TRANSLATE_NOOP("Accessible", "Talking and music, Y or N"),
@@ -123,6 +125,11 @@ QString accessibleName(Control c, const QString& shown, bool bluePerson) {
 }
 
 QString accessibleDescription(Control c) { return translated(spokenFor(c).description); }
+
+QString accessibleDescription(Control c, const QString& shown) {
+    if (c == Control::recordsPicture && !shown.isEmpty()) return asOneLine(shown);
+    return accessibleDescription(c);
+}
 
 bool nameFollowsText(Control c) { return spokenFor(c).name == nullptr; }
 

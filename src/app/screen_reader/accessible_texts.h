@@ -15,6 +15,8 @@ class QWidget;
 // While a person plays blue, blue's controls are named after Player 2.
 QString accessibleName(Control c, const QString& shown, bool bluePerson);
 QString accessibleDescription(Control c);
+// The records picture is described by the records it shows, the words of its page.
+QString accessibleDescription(Control c, const QString& shown);
 bool nameFollowsText(Control c);
 
 // Gives a text box, button or picture box its name and description: `shown`

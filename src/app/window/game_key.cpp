@@ -25,6 +25,7 @@ Key gameKey(int qtKey, std::uint32_t nativeVirtualKey) {
     case Qt::Key_S: return Key::blueDown;
     case Qt::Key_Shift: return nativeVirtualKey == leftShiftKeysym ? Key::blueThrowUp : Key::other;
     case Qt::Key_F2: return Key::handOverBlue;
+    case Qt::Key_F3: return Key::f3;
     default: return Key::other;
     }
 }

@@ -76,7 +76,9 @@ void PaintedItem::paint(QPainter& painter, const ScreenFit& fit) {
     switch (entry_->kind) {
     case layout::Kind::label: paintLabel(painter, *entry_, box, caption_, fit.font(entry_->font)); break;
     // The picture is drawn the first time it shows, for the display it shows on.
-    case layout::Kind::image: paintImage(painter, *entry_, box, picture_.at(ratio, fit.factor())); break;
+    case layout::Kind::image:
+        paintImage(painter, *entry_, box, picture_.at(ratio, fit.factor(), caption_));
+        break;
     default:
         painter.drawPixmap(fit.toWindow(place_.topLeft() + ballCorner), ball(ratio, fit.factor()));
         break;

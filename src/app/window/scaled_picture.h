@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 
 #include "rules/layout.h"
 
@@ -18,11 +19,13 @@ class ScaledPicture {
 public:
     explicit ScaledPicture(layout::Picture which) : which_(which) {}
 
-    // Null for Picture::none, or when the picture cannot be drawn.
-    const QPixmap& at(double ratio, double factor = 1);
+    // Null for Picture::none, or when the picture cannot be drawn. The
+    // records picture draws `text`, and is drawn again when it changes.
+    const QPixmap& at(double ratio, double factor = 1, const QString& text = {});
 
 private:
     layout::Picture which_;
     QPixmap pixmap_;
     double factor_ = 1;
+    QString text_;
 };

@@ -1,0 +1,245 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+
+#include "game_rig.h"
+#include "rules/record_statistics.h"
+#include "rules/records_file.h"
+
+namespace {
+
+const MatchRecord won{.when = "2026-05-01T14:03:07+02:00",
+                      .talking = true,
+                      .playerSpeed = 150,
+                      .computerSpeed = 10,
+                      .ballSpeed = 100.5,
+                      .redPoints = 21,
+                      .bluePoints = 17,
+                      .seconds = 312,
+                      .longestRally = 14};
+const std::string wonLine = "2026-05-01T14:03:07+02:00,computer,person,Y,150,10,100.5,21,17,312,14\n";
+
+TEST(RecordLine, HoldsElevenFieldsInTheirOrder) {
+    EXPECT_EQ(recordLine(won), wonLine);
+    MatchRecord other = won;
+    other.bluePerson = true, other.autoplay = true, other.talking = false;
+    EXPECT_EQ(recordLine(other), "2026-05-01T14:03:07+02:00,person,autoplay,N,150,10,100.5,21,17,312,14\n");
+}
+
+TEST(RecordLine, ReadsBackWithOrWithoutItsLineEnd) {
+    for (const std::string& line :
+         {wonLine, wonLine.substr(0, wonLine.size() - 1), wonLine.substr(0, wonLine.size() - 1) + "\r\n"})
+        EXPECT_EQ(readRecordLine(line), won) << line;
+}
+
+struct BadLine {
+    const char* name;
+    std::string line;
+};
+
+class UnreadableLine : public testing::TestWithParam<BadLine> {};
+
+TEST_P(UnreadableLine, HoldsNoRecord) { EXPECT_EQ(readRecordLine(GetParam().line), std::nullopt); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, UnreadableLine,
+    testing::Values(BadLine{"Empty", ""}, BadLine{"TenFields", "t,computer,person,Y,150,10,100,21,17,312"},
+                    BadLine{"TwelveFields", "t,computer,person,Y,150,10,100,21,17,312,14,x"},
+                    BadLine{"NoDate", ",computer,person,Y,150,10,100,21,17,312,14"},
+                    BadLine{"UnknownBlue", "t,robot,person,Y,150,10,100,21,17,312,14"},
+                    BadLine{"UnknownRed", "t,computer,robot,Y,150,10,100,21,17,312,14"},
+                    BadLine{"TalkingNeitherYNorN", "t,computer,person,y,150,10,100,21,17,312,14"},
+                    BadLine{"SpeedNoNumber", "t,computer,person,Y,fast,10,100,21,17,312,14"},
+                    BadLine{"NegativePoints", "t,computer,person,Y,150,10,100,-21,17,312,14"},
+                    BadLine{"FractionalSeconds", "t,computer,person,Y,150,10,100,21,17,3.5,14"},
+                    BadLine{"RallyWithBlank", "t,computer,person,Y,150,10,100,21,17,312, 14"},
+                    BadLine{"Header",
+                            "when,blue,red,talking,player speed,computer speed,ball speed,red "
+                            "points,blue points,seconds,longest rally"}),
+    CaseName());
+
+std::string records(int count) {
+    std::string file;
+    for (int i = 0; i < count; ++i) {
+        MatchRecord r = won;
+        r.seconds = i;
+        file += recordLine(r);
+    }
+    return file;
+}
+
+TEST(RecordsFile, AddsTheLineAtTheEnd) {
+    EXPECT_EQ(withRecordAdded("", won), wonLine);
+    EXPECT_EQ(withRecordAdded(wonLine, won), wonLine + wonLine);
+    EXPECT_EQ(withRecordAdded("no line end", won), "no line end\n" + wonLine);
+}
+
+TEST(RecordsFile, KeepsTheLastThousandMatchesAndEveryUnreadableLine) {
+    const std::string kept = withRecordAdded("my notes\n" + records(1000) + "\x01\xff\n", won);
+    const auto read = readRecords(kept);
+    ASSERT_EQ(read.size(), mostRecords);
+    EXPECT_EQ(read.front().seconds, 1);  // the oldest one went
+    EXPECT_EQ(read.back(), won);
+    EXPECT_TRUE(kept.starts_with("my notes\n"));
+    EXPECT_NE(kept.find("\n\x01\xff\n"), std::string::npos);
+}
+
+TEST(RecordsFile, ReadsOnlyTheLinesThatAreRecords) {
+    EXPECT_EQ(readRecords("x\n" + wonLine + "1,2,3\n" + wonLine), (std::vector{won, won}));
+}
+
+MatchRecord match(double computerSpeed, int red, int blue, bool bluePerson = false, bool autoplay = false,
+                  int rally = 1) {
+    MatchRecord r = won;
+    r.computerSpeed = computerSpeed, r.redPoints = red, r.bluePoints = blue;
+    r.bluePerson = bluePerson, r.autoplay = autoplay, r.longestRally = rally;
+    return r;
+}
+
+TEST(RecordStatistics, CountEachComputerSpeedApartAndAutoplayForNobody) {
+    const auto stats = statisticsOf({match(20, 21, 5), match(10, 21, 19), match(10, 21, 3), match(10, 12, 21),
+                                     match(10, 21, 0, false, true, 99), match(10, 21, 4), match(10, 21, 18),
+                                     match(10, 5, 21, true, false, 30), match(10, 21, 9, true, false, 7)});
+    using S = RecordStatistics::AgainstComputer;
+    ASSERT_EQ(stats.againstComputer.size(), 2u);
+    EXPECT_EQ(stats.againstComputer[0], (S{10, 5, 4, 1, 18, 2, 2}));
+    EXPECT_EQ(stats.againstComputer[1], (S{20, 1, 1, 0, 16, 1, 1}));
+    EXPECT_EQ(stats.longestRally, 30);
+    EXPECT_TRUE(stats.twoPersonMatches);
+    EXPECT_EQ(stats.redWins, 1);
+    EXPECT_EQ(stats.blueWins, 1);
+}
+
+TEST(RecordStatistics, OnlyAutoplayIsNoMatchOfTheirs) {
+    EXPECT_FALSE(statisticsOf({match(10, 21, 3, false, true)}).anyMatch());
+}
+
+// A match at 20 all: the next tick puts the ball in the wood against
+// `loser`, whose opponent then reaches 21. The ball stands still there, so
+// the ball speed in force is 0.
+struct LastPoint {
+    const char* name;
+    Side loser;
+    bool autoplay;
+    std::string line;
+};
+
+class FinishedMatch : public testing::TestWithParam<LastPoint> {};
+
+TEST_P(FinishedMatch, AddsItsLineBeforeTheProgramEnds) {
+    const auto& c = GetParam();
+    GameRig rig;
+    rig.platform.files[recordsFileName] = "kept as it is\n";
+    rig.load(c.autoplay ? "N,170,12,100,Y\r\n" : "N,170,12,100,N\r\n");
+    rig.game.toggleTimeout();
+    rig.platform.now += 95.4;  // the match's length, counted from the first resume
+    rig.m.playerPoints = 20, rig.m.computerPoints = 20, rig.m.turn = c.loser;
+    rig.m.longestRally = 6;
+    rig.putBallInTheWood();
+    const std::string settings = rig.settingsFile();
+
+    EXPECT_THROW(rig.game.tick(), ProgramEnded);
+
+    EXPECT_EQ(rig.platform.files[recordsFileName], "kept as it is\n" + c.line);
+    EXPECT_EQ(rig.settingsFile(), settings);
+    EXPECT_TRUE(rig.platform.reports.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Winners, FinishedMatch,
+    testing::Values(LastPoint{"Player1", Side::computer, false,
+                              "2026-05-01T14:03:07+02:00,computer,person,N,170,12,0,21,20,95,6\n"},
+                    LastPoint{"Computer", Side::player, false,
+                              "2026-05-01T14:03:07+02:00,computer,person,N,170,12,0,20,21,95,6\n"},
+                    LastPoint{"Autoplay", Side::computer, true,
+                              "2026-05-01T14:03:07+02:00,computer,autoplay,N,170,12,0,21,20,95,6\n"}),
+    CaseName());
+
+TEST(FinishedMatch, CountsItsLongestRallyInThrows) {
+    GameRig rig;
+    rig.load("N,170,10,100,Y\r\n");
+    rig.game.toggleTimeout();
+    ASSERT_TRUE(rig.runUntil([&] { return rig.m.playerPoints + rig.m.computerPoints == 3; }));
+    EXPECT_GT(rig.m.longestRally, 0);
+    EXPECT_LE(rig.m.rallyThrows, rig.m.longestRally);
+}
+
+TEST(QuitMatch, IsNoRecord) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    rig.m.playerPoints = 20;
+    rig.platform.answers.push_back("Y");
+    EXPECT_THROW(rig.press(Key::end), ProgramEnded);
+    EXPECT_FALSE(rig.platform.files.contains(recordsFileName));
+}
+
+TEST(FinishedMatch, LeavesARecordsFileItCannotReadAsItIsAndSaysSo) {
+    GameRig rig;
+    const std::string tooLong(mostRecordsBytes + 1, 'x');
+    rig.platform.files[recordsFileName] = tooLong;
+    rig.loadQuietAndResume();
+    rig.m.playerPoints = 20, rig.m.turn = Side::computer;
+    rig.putBallInTheWood();
+    EXPECT_THROW(rig.game.tick(), ProgramEnded);
+    EXPECT_EQ(rig.platform.files[recordsFileName], tooLong);
+    EXPECT_EQ(
+        rig.platform.reports,
+        std::vector<std::string>{
+            "fronton: the match was not recorded: cannot read the file \"records\" in the game folder"});
+}
+
+TEST(FinishedMatch, InAFolderItCannotWriteEndsAsEverWithOneLineSaid) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    rig.platform.folderWritable = false;
+    rig.m.playerPoints = 20, rig.m.turn = Side::computer;
+    rig.putBallInTheWood();
+    EXPECT_THROW(rig.game.tick(), ProgramEnded);
+    EXPECT_FALSE(rig.platform.files.contains(recordsFileName));
+    ASSERT_FALSE(rig.platform.reports.empty());
+    EXPECT_EQ(rig.platform.reports.front(),
+              "fronton: the match was not recorded: cannot write the file \"records\" in the game folder");
+}
+
+TEST(RecordsPicture, ShowsWithF3InTheRulesPlaceAndHidesWithF3Again) {
+    GameRig rig;
+    rig.platform.files[recordsFileName] = recordLine(match(10, 21, 15, false, false, 9)) + "junk\n";
+    rig.loadQuietAndResume();
+    rig.game.instructionsClicked();
+
+    rig.press(Key::f3);
+    EXPECT_TRUE(rig.window.isVisible(Control::recordsPicture));
+    EXPECT_FALSE(rig.window.isVisible(Control::rulesPicture));
+    EXPECT_EQ(rig.window.text(Control::recordsPicture),
+              "Match records\n\nAgainst the computer:\nComputer speed 10: 1 played, 1 won, 0 lost\n"
+              "  Best win: by 6 points\n  Wins in a row: 1 now, 1 at most\nLongest rally: 9 throws\n\n"
+              "Press F3 again to hide the records.");
+    EXPECT_TRUE(rig.window.timerEnabled());  // play goes on
+
+    rig.game.instructionsClicked();
+    EXPECT_FALSE(rig.window.isVisible(Control::recordsPicture));
+    EXPECT_TRUE(rig.window.isVisible(Control::rulesPicture));
+    rig.press(Key::f3);
+    rig.press(Key::f3);
+    EXPECT_FALSE(rig.window.isVisible(Control::recordsPicture));
+}
+
+TEST(RecordsPicture, SaysSoBeforeAnyFinishedMatchAndCountsTwoPeopleApart) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    rig.press(Key::f3);
+    EXPECT_EQ(rig.window.text(Control::recordsPicture),
+              "Match records\n\nNo finished match yet.\n\nPress F3 again to hide the records.");
+    rig.press(Key::f3);
+    rig.platform.files[recordsFileName] =
+        recordLine(match(10, 21, 15, true)) + recordLine(match(10, 2, 21, true));
+    rig.press(Key::f3);
+    EXPECT_EQ(rig.window.text(Control::recordsPicture),
+              "Match records\n\nTwo players: red won 1, blue won 1\nLongest rally: 1 throws\n\n"
+              "Press F3 again to hide the records.");
+}
+
+}  // namespace
