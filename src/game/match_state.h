@@ -30,6 +30,7 @@ struct MatchState {
     bool inTimeout = false;    // paused; the timeout label's caption shows it
     bool autoplay = false;     // the game moves player 1
     bool throwUp = false;      // player 1's next throw goes up
+    bool lookedAway = false;   // the focus went elsewhere during a wait: timeout as it ends
     // How long a catch waits, in fifths of a second (waits.h): nothing until
     // the game's first wait has ended, a fifth after, and inside a wait as
     // long as that wait.

@@ -56,6 +56,7 @@ public:
     void donateClicked() override {}
     void instructionsClicked() override {}
     void windowClosed() override {}
+    void focusLost() override {}
 };
 NoGame noGame;
 
