@@ -6,7 +6,8 @@
 #include "rules/key.h"
 
 // What the window reports to the game: keys, clicks, the tick timer, the
-// close button and the focus going to another program. The window holds the game only through this.
+// close button and the focus going to another program. The window holds the
+// game only through this.
 class WindowEvents {
 public:
     virtual ~WindowEvents() = default;
