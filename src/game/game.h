@@ -190,8 +190,23 @@ public:
     void toggleTimeout() override;
 
 private:
+    // Whether a pause brings the window to the front: the player's own toggle does, a look-away does not.
+    enum class Front { raise, leave };
     // Into timeout or back to play: caption, focus, the intro at the first resume, the timer.
-    void enterOrLeaveTimeout();
+    void enterOrLeaveTimeout(Front front = Front::raise);
+
+    // ---- look_away.cpp: the pause when the player turns to another program
+public:
+    // From the window: into timeout now, or as the running wait ends, while someone plays.
+    void focusLost() override;
+
+private:
+    // Whether a person plays a side: player 1 unless autoplay moves him.
+    bool someonePlays() const;
+    // At the end of every wait: the timeout a look-away during it asked for.
+    void timeoutAfterWait();
+    // The timeout toggle's pause, with the window left where it is.
+    void pauseForLookAway();
 
     // ---- quit.cpp: leaving the game
 public:
@@ -220,6 +235,8 @@ private:
     int tickDepth = 0;
     // While the quit prompt waits for its answer the tick timer runs no tick.
     bool quitPromptOpen = false;
+    // Waits running right now; more than one when a wait starts inside another.
+    int waitDepth = 0;
 
     Window& w;
     Platform& p;

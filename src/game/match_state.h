@@ -34,6 +34,7 @@ struct MatchState {
     // F2 in timeout again; never saved, so every start is one player.
     bool bluePerson = false;
     bool blueThrowUp = false;  // that person's next throw goes up
+    bool lookedAway = false;   // the focus went elsewhere during a wait: timeout as it ends
     // How long a catch waits, in fifths of a second (waits.h): nothing until
     // the game's first wait has ended, a fifth after, and inside a wait as
     // long as that wait.

@@ -1,25 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "game/depth_count.h"
 #include "game/game.h"
 #include "game/score_text.h"
 #include "rules/court.h"
-
-namespace {
-
-// Counts the ticks running, also when a tick is left by the program's end.
-class TickScope {
-public:
-    explicit TickScope(int& depth) : depth_(depth) { ++depth_; }
-    ~TickScope() { --depth_; }
-    TickScope(const TickScope&) = delete;
-    TickScope& operator=(const TickScope&) = delete;
-
-private:
-    int& depth_;
-};
-
-}  // namespace
 
 // Timer expiries that fall inside a running tick, waits included, or behind
 // the quit prompt start no tick.
@@ -28,7 +13,7 @@ void Game::timerExpired() {
 }
 
 void Game::tick() {
-    const TickScope scope(tickDepth);
+    const DepthCount ticking(tickDepth);
     flightStep();
     // A point lost at the front wall or the back line does not end the tick:
     // the next serve is drawn and its players move at once.

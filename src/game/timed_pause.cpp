@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "game/depth_count.h"
 #include "game/game.h"
 #include "game/waits.h"
 
@@ -8,6 +9,7 @@
 // replaces the end time, and the outer one then ends as soon as the inner one
 // returns.
 void Game::timedPause(double fifths) {
+    const DepthCount waiting(waitDepth);
     m.catchPauseFifths = fifths;
     m.pauseEnd = p.clock() + fifths * 0.2 * waits::share;
     while (m.pauseNow < m.pauseEnd) {
@@ -17,4 +19,5 @@ void Game::timedPause(double fifths) {
     w.setVisible(Control::playerCatchPose, false);
     w.setVisible(Control::computerCatchPose, false);
     m.catchPauseFifths = waits::catchPause;
+    timeoutAfterWait();
 }

@@ -4,20 +4,22 @@
 #include "game/game.h"
 #include "game/waits.h"
 
-// The edited settings go into play either way.
+// The edited settings go into play either way. The player is here: a
+// look-away during the running wait is answered.
 void Game::toggleTimeout() {
+    m.lookedAway = false;
     applySpeedRules();
     readFlags();
-    enterOrLeaveTimeout();
+    enterOrLeaveTimeout(Front::raise);
 }
 
 // The timeout label's caption shows the state and is never read back, so that
 // a language may give both captions the same text.
-void Game::enterOrLeaveTimeout() {
+void Game::enterOrLeaveTimeout(Front front) {
     m.inTimeout = !m.inTimeout;
     if (m.inTimeout) {
         w.setText(Control::timeoutLabel, p.translate("Window", "(ESC) Resume"));
-        w.showAndActivate();
+        if (front == Front::raise) w.showAndActivate();
         w.setFocus(Control::playerSprite);
     } else {
         w.setText(Control::timeoutLabel, p.translate("Window", "(ESC) Timeout"));

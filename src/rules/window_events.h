@@ -5,8 +5,9 @@
 
 #include "rules/key.h"
 
-// What the window reports to the game: keys, clicks, the tick timer and the
-// close button. The window holds the game only through this.
+// What the window reports to the game: keys, clicks, the tick timer, the
+// close button and the focus going to another program. The window holds the
+// game only through this.
 class WindowEvents {
 public:
     virtual ~WindowEvents() = default;
@@ -21,4 +22,7 @@ public:
     virtual void instructionsClicked() = 0;
     // The title bar's close button.
     virtual void windowClosed() = 0;
+    // The focus went to another program; the game's own windows, the quit
+    // prompt among them, do not count.
+    virtual void focusLost() = 0;
 };

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game as a native Wayland client on an output at scale 2, in a headless
 # sway of its own: the window shows at its size and sharp, keys reach the game
-# whatever control has the focus, a click on the timeout label pauses, End and
+# whatever control has the focus, another client taking the focus pauses the
+# game until Escape, a click on the timeout label pauses, End and
 # Enter quit with status 0 and write the settings, and so does the compositor
 # closing the window. Every wait polls its condition until a deadline.
 #
@@ -59,7 +60,7 @@ pid=
 status=
 
 cleanup() {
-    for process in $pid $sway_pid; do
+    for process in $pid ${other_pid:-} ${keyboard_pid:-} $sway_pid; do
         kill -KILL "$process" 2>/dev/null
         wait "$process" 2>/dev/null
     done
@@ -94,6 +95,11 @@ sway_pid=$!
 wait_for 20 socket_ready || fail "sway did not start"
 display=$(basename "$(compgen -G "$runtime/wayland-[0-9]" | head -n 1)")
 as_user+=(WAYLAND_DISPLAY="$display" SWAYSOCK="$(compgen -G "$runtime/sway-ipc.*.sock" | head -n 1)")
+# The seat's keyboard, plugged in for the whole test: each wtype below brings
+# a keyboard of its own, and when the last one goes, the client with the
+# keyboard's focus loses it, which the game takes for the player looking away.
+"${as_user[@]}" wtype -s 3600000 &
+keyboard_pid=$!
 
 # --- Driving the game -----------------------------------------------------------
 
@@ -211,6 +217,31 @@ step "with a text box holding the focus, Escape still reaches the game: the ball
 click "${ball_speed_box_centre[@]}" || fail "the click helper failed"
 press Escape
 wait_for 5 ball_moved_from "$start_box" || fail "the ball did not move after Escape"
+
+step "another client takes the focus mid-rally: the caption reads as in timeout and the court stands still"
+# A second game, in a folder of its own, moved off the first one's window.
+other_folder=$home/other
+mkdir "$other_folder"
+((EUID != 0)) || chown nobody:nogroup "$other_folder"
+(cd "$other_folder" && exec "${as_user[@]}" QT_QPA_PLATFORM=wayland "$work/bin/fronton") >/dev/null 2>&1 &
+other_pid=$!
+# The focused window's pid: the first after its "focused":true, as a leaf holds no other.
+focused_pid() { tree | grep -oP '"focused":true.*?"pid":\K[0-9]+'; }
+focus_is() { [ "$(focused_pid)" = "$1" ]; }
+wait_for 20 focus_is "$other_pid" || fail "the other client did not take the focus"
+"${as_user[@]}" swaymsg "[pid=$other_pid] move position 0 $output_height" >/dev/null || fail "swaymsg could not move the other client"
+wait_for 15 looks_like "$resume_caption" "$timeout_label" || fail "the caption does not read as in timeout"
+court_stays_still 1 || fail "the court moved after the focus went"
+
+step "the focus back on the game: still in timeout; Escape plays on"
+"${as_user[@]}" swaymsg "[pid=$pid] focus" >/dev/null || fail "swaymsg could not focus the game"
+wait_for 10 focus_is "$pid" || fail "the game did not get the focus back"
+court_stays_still 1 || fail "the court moved once the focus came back"
+kill -KILL "$other_pid"
+wait "$other_pid" 2>/dev/null
+here=$(ball_box)
+press Escape
+wait_for 5 ball_moved_from "$here" || fail "the ball did not move after Escape"
 
 step "a click on the timeout label pauses: the caption reads as in timeout and the court stands still"
 click "${timeout_label_centre[@]}" || fail "the click helper failed"

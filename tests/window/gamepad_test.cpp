@@ -42,6 +42,7 @@ struct PressTimes final : WindowEvents {
     void donateClicked() override {}
     void instructionsClicked() override {}
     void windowClosed() override {}
+    void focusLost() override {}
 
     QElapsedTimer clock;
     std::vector<qint64> at;

@@ -56,6 +56,7 @@ public:
     void donateClicked() override {}
     void instructionsClicked() override {}
     void windowClosed() override {}
+    void focusLost() override {}
 };
 NoGame noGame;
 
@@ -90,6 +91,11 @@ GameWindow::GameWindow(WindowWatcher& watcher) : watcher_(watcher), events_(&noG
     tickTimer_.setTimerType(Qt::PreciseTimer);
     tickTimer_.setInterval(tickPeriod);
     connect(&tickTimer_, &QTimer::timeout, this, [this] { events_->timerExpired(); });
+    // The application as a whole, not this window: the quit prompt taking the
+    // focus from it keeps the game's focus.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive) events_->focusLost();
+    });
 
     placeCentred();
     // Key preview: every key meant for this window passes its native window
