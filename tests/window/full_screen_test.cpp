@@ -32,6 +32,8 @@ class FullScreenWindow : public StartedWindow {
 protected:
     void SetUp() override {
         StartedWindow::SetUp();
+        // These screens hold the window at the game's own size.
+        ASSERT_EQ(window.size(), QSize(layout::clientWidth, layout::clientHeight));
         windowedPlace = window.geometry();
         screen = window.screen()->geometry().size();
         enter();
@@ -267,6 +269,17 @@ TEST(WindowedStart, TheWindowFirstShowsCentred) {
         << "centred at x " << shown.x() << ", not " << centre.x();
     EXPECT_LE(std::abs(shown.y() - centre.y()), frame)
         << "centred at y " << shown.y() << ", not " << centre.y();
+}
+
+// Frame and all inside the screen's available area, whatever the screen.
+TEST(WindowedStart, TheWindowOpensInsideTheAvailableArea) {
+    GameWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(available.contains(window.frameGeometry()))
+        << window.frameGeometry().width() << " x " << window.frameGeometry().height() << " at "
+        << window.frameGeometry().x() << "," << window.frameGeometry().y();
 }
 
 }  // namespace

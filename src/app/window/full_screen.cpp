@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QWidget>
 
-#include "rules/layout.h"
+#include "app/window/x11_whole_screen.h"
 
 bool isFullScreenKey(const QKeyEvent& event) {
     if (event.isAutoRepeat()) return false;
@@ -33,13 +33,15 @@ void FullScreen::enter() {
     window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // With no window manager on X11 nobody acts on the full-screen state: the
     // window takes the screen itself, first, as a new geometry drops the state.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && window_.screen())
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && window_.screen()) {
         window_.setGeometry(window_.screen()->geometry());
+        takeWholeScreenOnX11(window_);
+    }
     window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
 }
 
 void FullScreen::leave() {
     window_.setWindowState(window_.windowState() & ~Qt::WindowFullScreen);
-    window_.setFixedSize(layout::clientWidth, layout::clientHeight);
+    window_.setFixedSize(windowedPlace_.size());
     window_.setGeometry(windowedPlace_);
 }

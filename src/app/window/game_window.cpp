@@ -26,6 +26,7 @@
 #include "app/window/picture_box.h"
 #include "app/window/qt_layout.h"
 #include "app/window/window_watcher.h"
+#include "app/window/windowed_place.h"
 #include "drawing/blank_image.h"
 #include "drawing/pictures.h"
 #include "rules/tick_period.h"
@@ -139,7 +140,9 @@ void GameWindow::setInitialFocus() {
 void GameWindow::placeCentred() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
-    QWidget::move(screen->availableGeometry().center() - rect().center());
+    const QRect place = windowedPlace(screen->availableGeometry(), frameExtent(*this));
+    setFixedSize(place.size());
+    QWidget::move(place.topLeft());
 }
 
 std::string GameWindow::text(Control c) const {
