@@ -259,6 +259,10 @@ FÜR SPIELER 2</translation>
         <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
         <translation>F2 in einer Auszeit: ein Freund spielt Blau mit W A S D, linke Umschalttaste wirft hoch.</translation>
     </message>
+    <message>
+        <source>F3 shows your match records, and hides them.</source>
+        <translation>F3 zeigt Ihre bisherigen Spiele und blendet sie wieder aus.</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>

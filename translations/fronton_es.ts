@@ -259,6 +259,10 @@ PARA EL JUGADOR 2</translation>
         <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
         <translation>F2 en un tiempo muerto: un amigo juega con el azul con W A S D; Mayús izquierda lanza arriba.</translation>
     </message>
+    <message>
+        <source>F3 shows your match records, and hides them.</source>
+        <translation>F3 muestra su historial de partidos y lo oculta.</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>

@@ -259,6 +259,10 @@ TANTOA IZAN DEZAKE</translation>
         <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
         <translation>F2 atsedenaldian: lagun batek urdinarekin jokatzen du W A S D teklekin; ezkerreko Maius teklak gora jaurtitzen du.</translation>
     </message>
+    <message>
+        <source>F3 shows your match records, and hides them.</source>
+        <translation>F3k zure partiden historia erakusten eta ezkutatzen du.</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>

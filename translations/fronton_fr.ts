@@ -259,6 +259,10 @@ POUR LE JOUEUR 2</translation>
         <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
         <translation>F2 pendant un temps mort&#x202f;: un ami joue le bleu avec W A S D, Maj gauche lance vers le haut.</translation>
     </message>
+    <message>
+        <source>F3 shows your match records, and hides them.</source>
+        <translation>F3 affiche l&apos;historique de vos parties et le masque.</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>

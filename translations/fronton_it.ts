@@ -259,6 +259,10 @@ PER IL GIOCATORE 2</translation>
         <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
         <translation>F2 durante una pausa: un amico gioca il blu con W A S D, Maiusc sinistro tira in alto.</translation>
     </message>
+    <message>
+        <source>F3 shows your match records, and hides them.</source>
+        <translation>F3 mostra lo storico delle tue partite e lo nasconde.</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>

@@ -259,6 +259,10 @@ PARA O JOGADOR 2</translation>
         <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
         <translation>F2 num tempo morto: um amigo joga com o azul com W A S D; Shift esquerdo lança para cima.</translation>
     </message>
+    <message>
+        <source>F3 shows your match records, and hides them.</source>
+        <translation>F3 mostra o histórico das suas partidas e esconde-o.</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>

@@ -158,6 +158,32 @@ INSTANTIATE_TEST_SUITE_P(
                               "2026-05-01T14:03:07+02:00,computer,autoplay,N,170,12,0,21,20,95,6\n"}),
     CaseName());
 
+// Blue handed to a second person in the first timeout: the line says
+// "person" for blue, and the statistics count the match as red's or blue's
+// win, never as the player's against the computer.
+TEST(FinishedMatch, OfTwoPeopleIsCountedAsRedsOrBluesWin) {
+    for (const Side loser : {Side::player, Side::computer}) {
+        SCOPED_TRACE(loser == Side::player ? "blue won" : "red won");
+        GameRig rig;
+        rig.load("N,170,12,100,N\r\n");
+        rig.press(Key::handOverBlue);
+        rig.game.toggleTimeout();
+        rig.m.playerPoints = 20, rig.m.computerPoints = 20, rig.m.turn = loser;
+        rig.putBallInTheWood();
+        EXPECT_THROW(rig.game.tick(), ProgramEnded);
+
+        const auto records = readRecords(rig.platform.files[recordsFileName]);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_TRUE(records[0].bluePerson);
+        EXPECT_EQ(rig.platform.files[recordsFileName].substr(25, 16), ",person,person,N");
+        const auto stats = statisticsOf(records);
+        EXPECT_TRUE(stats.againstComputer.empty());
+        EXPECT_TRUE(stats.twoPersonMatches);
+        EXPECT_EQ(stats.redWins, loser == Side::computer ? 1 : 0);
+        EXPECT_EQ(stats.blueWins, loser == Side::player ? 1 : 0);
+    }
+}
+
 TEST(FinishedMatch, CountsItsLongestRallyInThrows) {
     GameRig rig;
     rig.load("N,170,10,100,Y\r\n");

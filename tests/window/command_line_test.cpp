@@ -18,6 +18,7 @@ TEST(CommandLine, HelpAndVersionAnswerAndAnythingElseIsRefused) {
         {{"--version"}, 0, "fronton 1.1.0"},
         {{"--help"}, 0, "--version"},
         {{"--help"}, 0, "--fullscreen"},
+        {{"--help"}, 0, "F3 shows your match records"},
         {{"-h"}, 0, "Usage:"},
         {{"--bogus"}, 2, "bogus"},
         {{"-platform", "offscreen"}, 2, "platform"},

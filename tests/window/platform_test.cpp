@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -351,6 +352,27 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const QString& r) { writeBytes(r, QByteArray(mostRecordsBytes + 1, 'x')); }, false,
                     true, false}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The record's date and time: ISO 8601 to the second with the offset as
+// hours and minutes, "+00:00" and never "Z" in UTC. Each zone is set in a
+// child, so this process keeps its own.
+TEST_F(DesktopPlatform, TheRecordsDateTimeCarriesItsOffsetAsHoursAndMinutes) {
+    const std::vector<std::pair<const char*, const char*>> zones{
+        {"UTC0", "+00:00"}, {"<+0530>-5:30", "+05:30"}, {"<-0330>3:30", "-03:30"}};
+    for (const auto& [zone, offset] : zones) {
+        SCOPED_TRACE(zone);
+        expectInChild([&] {
+            ::setenv("TZ", zone, 1);
+            ::tzset();
+            const QString when = QString::fromStdString(platform.localDateTime());
+            return QRegularExpression(
+                       QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"))
+                       .match(when)
+                       .hasMatch() &&
+                   when.endsWith(QLatin1String(offset));
+        });
+    }
+}
 
 TEST_F(DesktopPlatform, ADeviceAtTheRecordsNameIsNeverWritten) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can make a device";

@@ -22,6 +22,13 @@ const std::string records =
     "2026-05-03T14:03:07+02:00,computer,person,Y,150,30,100,21,20,312,40\n"
     "2026-05-04T14:03:07+02:00,person,person,Y,150,30,100,21,20,312,40\n";
 
+int inkedPixels(const QImage& page, const QRect& device) {
+    int inked = 0;
+    for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x) inked += page.pixel(x, y) != qRgb(0, 0, 0);
+    return inked;
+}
+
 class RecordsPicture : public StartedWindow, public testing::WithParamInterface<std::string> {};
 
 TEST_P(RecordsPicture, ShowsEveryLineWholeClearOfTheControlsAtEveryScale) {
@@ -51,11 +58,14 @@ TEST_P(RecordsPicture, ShowsEveryLineWholeClearOfTheControlsAtEveryScale) {
             const QRect covered =
                 window.pixelPlace(entry.control).intersected(picture).translated(-picture.topLeft());
             const QRect device(covered.topLeft() * ratio, covered.size() * ratio);
-            int inked = 0;
-            for (int y = device.top(); y <= device.bottom(); ++y)
-                for (int x = device.left(); x <= device.right(); ++x)
-                    inked += page.pixel(x, y) != qRgb(0, 0, 0);
-            EXPECT_EQ(inked, 0) << "under " << entry.name;
+            EXPECT_EQ(inkedPixels(page, device), 0) << "under " << entry.name;
+        }
+        // Every line of the text is on the page, in its own row.
+        for (int line = 0; line < lines.size(); ++line) {
+            if (lines[line].trimmed().isEmpty()) continue;
+            const int top = layout::rulesPage::firstLineTop + line * layout::rulesPage::cellHeight;
+            const QRect row(0, int(top * ratio), page.width(), int(layout::rulesPage::cellHeight * ratio));
+            EXPECT_GT(inkedPixels(page, row), 0) << "not drawn: " << lines[line].toStdString();
         }
     }
 

@@ -194,9 +194,16 @@ bool QtPlatform::nothingAt(const std::string& name) {
     return ::lstat(name.c_str(), &status) != 0 && errno == ENOENT;
 }
 
+// The offset always as hours and minutes, "+00:00" rather than "Z" in UTC:
+// the form spreadsheets read alike for every zone.
 std::string QtPlatform::localDateTime() {
     const QDateTime now = QDateTime::currentDateTime();
-    return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate).toStdString();
+    const int offsetMinutes = now.offsetFromUtc() / 60;
+    const int away = std::abs(offsetMinutes);
+    return now.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
+        .append(offsetMinutes < 0 ? u'-' : u'+')
+        .append(QStringLiteral("%1:%2").arg(away / 60, 2, 10, QChar(u'0')).arg(away % 60, 2, 10, QChar(u'0')))
+        .toStdString();
 }
 
 void QtPlatform::report(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
