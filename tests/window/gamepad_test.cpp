@@ -316,6 +316,26 @@ TEST_P(Gamepad, OnePadInATwoPlayerGamePlaysBlueAndYHandsBlueBack) {
     EXPECT_EQ(leftMoves(pad), QPointF(1, 0));
 }
 
+// F2 and the pad's top button are one key: either hands blue over in
+// timeout and either hands it back; in play neither does.
+TEST_P(Gamepad, F2AndThePadsTopButtonHandBlueOverInTimeoutOnly) {
+    VirtualPad& pad = plugIn();
+    const std::function<void()> f2 = [&] { QTest::keyClick(native(), Qt::Key_F2); };
+    const std::function<void()> y = [&] { tap(pad, SDL_CONTROLLER_BUTTON_Y); };
+    const std::pair<std::function<void()>, bool> handOvers[] = {
+        {f2, true}, {y, false}, {y, true}, {f2, false}};
+    for (const auto& [handOver, person] : handOvers) {
+        handOver();
+        EXPECT_EQ(game.bluePlayedByPerson(), person);
+    }
+    QTest::keyClick(native(), Qt::Key_Escape);
+    ASSERT_TRUE(window.timerEnabled());
+    for (const auto& handOver : {f2, y}) {
+        handOver();
+        EXPECT_FALSE(game.bluePlayedByPerson());
+    }
+}
+
 TEST_P(Gamepad, TwoPadsPlayOneSideEachAndKeepItWhenTheOtherIsUnplugged) {
     for (const bool unplugRed : {true, false}) {
         SCOPED_TRACE(unplugRed);
