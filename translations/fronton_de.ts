@@ -163,6 +163,18 @@
         <source>Match records</source>
         <translation>Bisherige Spiele</translation>
     </message>
+    <message>
+        <source>Player 2&apos;s points</source>
+        <translation>Die Punkte von Spieler 2</translation>
+    </message>
+    <message>
+        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
+        <translation>Spieler 2 auf dem Spielfeld. W A S D bewegen, die linke Umschalttaste wirft hoch.</translation>
+    </message>
+    <message>
+        <source>Shows while player 2 holds the ball</source>
+        <translation>Zu sehen, solange Spieler 2 den Ball hält</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

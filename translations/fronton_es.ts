@@ -163,6 +163,18 @@
         <source>Match records</source>
         <translation>Historial de partidos</translation>
     </message>
+    <message>
+        <source>Player 2&apos;s points</source>
+        <translation>Los tantos del jugador 2</translation>
+    </message>
+    <message>
+        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
+        <translation>El jugador 2 en la cancha. W A S D lo mueven, Mayús izquierda lanza hacia arriba.</translation>
+    </message>
+    <message>
+        <source>Shows while player 2 holds the ball</source>
+        <translation>Se ve mientras el jugador 2 tiene la pelota</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

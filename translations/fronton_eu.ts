@@ -163,6 +163,18 @@
         <source>Match records</source>
         <translation>Partiden historia</translation>
     </message>
+    <message>
+        <source>Player 2&apos;s points</source>
+        <translation>2. jokalariak egindako tantoak</translation>
+    </message>
+    <message>
+        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
+        <translation>2. jokalaria kantxan. W A S D teklek mugitzen dute, ezkerreko Maius teklak gora jaurtitzen du.</translation>
+    </message>
+    <message>
+        <source>Shows while player 2 holds the ball</source>
+        <translation>2. jokalariak pilota duen bitartean ikusten da</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

@@ -163,6 +163,18 @@
         <source>Match records</source>
         <translation>Historique des parties</translation>
     </message>
+    <message>
+        <source>Player 2&apos;s points</source>
+        <translation>Les points du joueur 2</translation>
+    </message>
+    <message>
+        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
+        <translation>Le joueur 2 sur le fronton. W A S D le déplacent, Maj gauche lance vers le haut.</translation>
+    </message>
+    <message>
+        <source>Shows while player 2 holds the ball</source>
+        <translation>Visible quand le joueur 2 tient la pelote</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

@@ -163,6 +163,18 @@
         <source>Match records</source>
         <translation>Storico delle partite</translation>
     </message>
+    <message>
+        <source>Player 2&apos;s points</source>
+        <translation>I punti del giocatore 2</translation>
+    </message>
+    <message>
+        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
+        <translation>Il giocatore 2 in campo. W A S D lo muovono, Maiusc sinistro tira in alto.</translation>
+    </message>
+    <message>
+        <source>Shows while player 2 holds the ball</source>
+        <translation>Visibile mentre il giocatore 2 tiene la palla</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

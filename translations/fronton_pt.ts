@@ -163,6 +163,18 @@
         <source>Match records</source>
         <translation>Histórico de partidas</translation>
     </message>
+    <message>
+        <source>Player 2&apos;s points</source>
+        <translation>Os pontos do jogador 2</translation>
+    </message>
+    <message>
+        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
+        <translation>O jogador 2 no campo. W A S D movem o jogador, Shift esquerdo lança para cima.</translation>
+    </message>
+    <message>
+        <source>Shows while player 2 holds the ball</source>
+        <translation>Aparece enquanto o jogador 2 tem a bola</translation>
+    </message>
 </context>
 <context>
     <name>Announcer</name>

@@ -8,6 +8,7 @@ source "$(dirname "$0")/lib.sh"
 
 # The computer's score label, and blue's shirt, a colour no other sprite wears.
 readonly blue_score_label=169x24+8+240
+readonly red_score_label=145x24+24+176
 readonly blue_shirt='rgb(40,70,170)'
 
 # blue_place: the top-left corner of blue's shirt in the court, as LEFT,TOP.
@@ -17,6 +18,23 @@ blue_place() {
     box=$(convert "$file" -fill black +opaque "$blue_shirt" -format '%@' info: 2>/dev/null)
     [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
     echo "${BASH_REMATCH[3]},${BASH_REMATCH[4]}"
+}
+
+# The white letters of a label, cut to their own bounds: NAME GEOMETRY.
+letters_of() {
+    local file
+    file=$(grab "$1" "$2") || return 1
+    convert "$file" -fill black +opaque white -trim +repage "$work/$1_letters.png" && echo "$work/$1_letters.png"
+}
+
+# Blue's label reads as player 1's with a 2 for its 1: the same letters but
+# for one digit's width.
+reads_player_2_score() {
+    local blue red differ
+    blue=$(letters_of blue_label "$blue_score_label") && red=$(letters_of red_label "$red_score_label") || return 1
+    differ=$(compare "$blue" "$red" -compose src -highlight-color white -lowlight-color black \
+        -format '%@' info: 2>/dev/null) || true
+    [[ $differ =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+ ]] && ((BASH_REMATCH[1] <= 12 && BASH_REMATCH[2] > 30))
 }
 
 blue_at() { [ "$(blue_place)" = "$1" ]; }
@@ -43,6 +61,7 @@ press F2
 wait_for 5 looks_like "$computer_label" "$blue_score_label" || fail "F2 again left the label as Player 2's"
 press F2
 wait_for 5 not looks_like "$computer_label" "$blue_score_label" || fail "the score label did not change after F2"
+wait_for 5 reads_player_2_score || fail "blue's score label does not read \"Player 2 Score:\""
 
 step "In play, blue stands still while nobody presses its keys, and moves left while A is held"
 press Escape
@@ -56,7 +75,7 @@ wait_for 3 blue_left_of "$standing" || fail "blue did not move left while A was 
 xdotool keyup a
 
 step "End and Y: the settings file's bytes are as they were"
-answer_quit_prompt
+answer_quit_prompt Y
 wait_for 5 game_ended || fail "the game still runs 5 s after End and Enter"
 reap
 ((status == 0)) || fail "the game ended with status $status"

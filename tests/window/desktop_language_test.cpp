@@ -25,31 +25,32 @@ struct ShownTexts {
     std::string inTimeout, running;  // the timeout label's captions
     std::string woodPointForComputer;
     std::string quitMessage, quitTitle;
-    std::string cancelButton;  // Qt's own text, or the game's where Qt has none
+    std::string cancelButton;       // Qt's own text, or the game's where Qt has none
+    std::string player2ScoreLabel;  // while a second person plays blue
 };
 
 const std::vector<ShownTexts> languages{
     {QLocale::English, "Talking and Music Y/N:", "(ESC) Resume", "(ESC) Timeout",
      "Announcer Says:\r\n\r\nHit Wood - Point for Computer\r\n", "Want to Quit Y/N", "Exit The Game",
-     "Cancel"},
+     "Cancel", "Player 2 Score:"},
     {QLocale::German, "Stimme und Musik (Y/N):", "(ESC) Weiter", "(ESC) Auszeit",
      "Der Ansager sagt:\r\n\r\nIns Holz - Punkt: Computer\r\n", "Wirklich beenden? (Y/N)", "Spiel beenden",
-     "Abbrechen"},
+     "Abbrechen", "Spieler 2:"},
     {QLocale::Spanish, "Voz y música (Y/N):", "(ESC) Reanudar", "(ESC) Pausa",
      "El cantor dice:\r\n\r\nA la madera - Tanto de la máquina\r\n", "¿Quiere salir? (Y/N)",
-     "Salir del juego", "Cancelar"},
+     "Salir del juego", "Cancelar", "Jugador 2:"},
     {QLocale::Basque, "Ahotsa eta musika (Y/N):", "(ESC) Jarraitu", "(ESC) Atsedena",
      "Esatariak dio:\r\n\r\nEgurrera - Makinaren tantoa\r\n", "Irten nahi duzu? (Y/N)", "Jokotik irten",
-     "Utzi"},
+     "Utzi", "2. jokalaria:"},
     {QLocale::French, "Voix et musique (Y/N)\u202f:", "(Échap) Reprise", "(Échap) Pause",
      "Le speaker annonce\u202f:\r\n\r\nDans le bois - Point à l'ordinateur\r\n",
-     "Voulez-vous quitter\u202f? (Y/N)", "Quitter le jeu", "Annuler"},
+     "Voulez-vous quitter\u202f? (Y/N)", "Quitter le jeu", "Annuler", "Joueur 2\u202f:"},
     {QLocale::Italian, "Voce e musica (Y/N):", "(ESC) Riprendi", "(ESC) Pausa",
      "Lo speaker annuncia:\r\n\r\nNel legno - Punto al computer\r\n", "Vuoi uscire? (Y/N)", "Esci dal gioco",
-     "Annulla"},
+     "Annulla", "Giocatore 2:"},
     {QLocale::Portuguese, "Voz e música (Y/N):", "(ESC) Retomar", "(ESC) Pausa",
      "O locutor diz:\r\n\r\nNa madeira - Ponto do computador\r\n", "Deseja sair? (Y/N)", "Sair do jogo",
-     "Cancelar"},
+     "Cancelar", "Jogador 2:"},
 };
 
 const ShownTexts& inDesktopLanguage() {
@@ -82,6 +83,16 @@ TEST_F(DesktopLanguage, LabelsAndTheTimeoutCaptionsSpeakIt) {
     game.toggleTimeout();
     EXPECT_EQ(window.text(Control::timeoutLabel), expected.inTimeout);
     EXPECT_FALSE(window.timerEnabled());
+}
+
+// F2 in timeout: blue's score label names the second person, and F2 again the computer.
+TEST_F(DesktopLanguage, TheTwoPlayerScoreLabelSpeaksIt) {
+    const std::string computerLabel = window.text(Control::computerScoreLabel);
+    game.keyDown(Key::handOverBlue);
+    ASSERT_TRUE(game.bluePlayedByPerson());
+    EXPECT_EQ(window.text(Control::computerScoreLabel), expected.player2ScoreLabel);
+    game.keyDown(Key::handOverBlue);
+    EXPECT_EQ(window.text(Control::computerScoreLabel), computerLabel);
 }
 
 // A point played through: the ball, thrown by player 1, hits the wood.

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -314,6 +315,26 @@ TEST_P(Gamepad, OnePadInATwoPlayerGamePlaysBlueAndYHandsBlueBack) {
     tap(pad, SDL_CONTROLLER_BUTTON_Y);
     EXPECT_FALSE(game.bluePlayedByPerson());
     EXPECT_EQ(leftMoves(pad), QPointF(1, 0));
+}
+
+// F2 and the pad's top button are one key: either hands blue over in
+// timeout and either hands it back; in play neither does.
+TEST_P(Gamepad, F2AndThePadsTopButtonHandBlueOverInTimeoutOnly) {
+    VirtualPad& pad = plugIn();
+    const std::function<void()> f2 = [&] { QTest::keyClick(native(), Qt::Key_F2); };
+    const std::function<void()> y = [&] { tap(pad, SDL_CONTROLLER_BUTTON_Y); };
+    const std::pair<std::function<void()>, bool> handOvers[] = {
+        {f2, true}, {y, false}, {y, true}, {f2, false}};
+    for (const auto& [handOver, person] : handOvers) {
+        handOver();
+        EXPECT_EQ(game.bluePlayedByPerson(), person);
+    }
+    QTest::keyClick(native(), Qt::Key_Escape);
+    ASSERT_TRUE(window.timerEnabled());
+    for (const auto& handOver : {f2, y}) {
+        handOver();
+        EXPECT_FALSE(game.bluePlayedByPerson());
+    }
 }
 
 TEST_P(Gamepad, TwoPadsPlayOneSideEachAndKeepItWhenTheOtherIsUnplugged) {

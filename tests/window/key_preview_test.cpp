@@ -51,7 +51,11 @@ TEST(GameKeys, WASDAndLeftShiftAreBluesAndF2HandsBlueOver) {
 class KeyPreview : public StartedWindow {
 protected:
     void press(Qt::Key key, bool autoRepeat = false, quint32 keysym = 0) {
-        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, 0, keysym, 0, QString(), autoRepeat);
+        send(QEvent::KeyPress, key, autoRepeat, keysym);
+    }
+    void release(Qt::Key key) { send(QEvent::KeyRelease, key, false, 0); }
+    void send(QEvent::Type type, Qt::Key key, bool autoRepeat, quint32 keysym) {
+        QKeyEvent event(type, key, Qt::NoModifier, 0, keysym, 0, QString(), autoRepeat);
         QCoreApplication::sendEvent(native(), &event);
     }
     QPointF red() { return {GameAccess::state(game).playerX, GameAccess::state(game).playerY}; }
@@ -102,9 +106,10 @@ TEST_F(KeyPreview, EscapeTogglesTimeoutFromASettingsBox) {
     EXPECT_EQ(QApplication::focusWidget(), window.childWidget(Control::playerSprite));
 }
 
-// Two people at one keyboard, their key-downs interleaved and repeated as a
-// desktop sends them: each reaches its own side once, and neither side's keys
-// move or lower the other's.
+// Two people at one keyboard, their key-downs interleaved, a key pressed
+// again after its release: each reaches its own side once, and neither
+// side's keys move or lower the other's. The desktop's repeats of a held key
+// are the window's own to make (held_keys_test.cpp).
 TEST_F(KeyPreview, TwoPeoplesKeysReachTheirOwnSidesTogether) {
     constexpr quint32 leftShift = 0xffe1, rightShift = 0xffe2;
     press(Qt::Key_F2);
@@ -117,6 +122,10 @@ TEST_F(KeyPreview, TwoPeoplesKeysReachTheirOwnSidesTogether) {
     press(Qt::Key_Left);
     press(Qt::Key_A, true);
     press(Qt::Key_Left, true);
+    release(Qt::Key_A);
+    release(Qt::Key_Left);
+    press(Qt::Key_A);
+    press(Qt::Key_Left);
     press(Qt::Key_W);
     press(Qt::Key_Down);
     EXPECT_EQ(red(), QPointF(5000 - 2 * 150, 9150));

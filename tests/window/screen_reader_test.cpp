@@ -191,6 +191,12 @@ TEST_F(ScreenReader, ASecondPersonOnBlueIsHeardAsPlayer2) {
     EXPECT_EQ(spoken(Control::computerCatchPose)->text(QAccessible::Name), "Player 2 catching");
     EXPECT_EQ(spoken(Control::computerScoreLabel)->text(QAccessible::Name), "Player 2 score");
     EXPECT_EQ(std::ranges::count(AccessibleEvents::names(QAccessible::NameChanged), "Player 2 score"), 1);
+    EXPECT_EQ(spoken(Control::computerSprite)->text(QAccessible::Description),
+              "Player 2 on the court. W A S D move, Left Shift throws up.");
+    EXPECT_EQ(spoken(Control::computerCatchPose)->text(QAccessible::Description),
+              "Shows while player 2 holds the ball");
+    EXPECT_EQ(spoken(Control::computerScoreBox)->text(QAccessible::Description), "Player 2's points");
+    EXPECT_EQ(spoken(Control::computerScoreLabel)->text(QAccessible::Description), "Player 2's points");
 
     game.toggleTimeout();
     auto& m = GameAccess::state(game);
@@ -205,6 +211,9 @@ TEST_F(ScreenReader, ASecondPersonOnBlueIsHeardAsPlayer2) {
     EXPECT_EQ(spoken(Control::computerSprite)->text(QAccessible::Name), "Computer's player");
     EXPECT_EQ(spoken(Control::computerScoreBox)->text(QAccessible::Name), "Computer score: 01");
     EXPECT_EQ(spoken(Control::computerScoreLabel)->text(QAccessible::Name), "Computer score");
+    EXPECT_EQ(spoken(Control::computerSprite)->text(QAccessible::Description),
+              "The computer's player on the court");
+    EXPECT_EQ(spoken(Control::computerScoreLabel)->text(QAccessible::Description), "The computer's points");
 }
 
 // Escape, as the player presses it: the timeout caption is heard each time it changes.

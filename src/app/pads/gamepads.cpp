@@ -4,8 +4,6 @@
 #include "app/pads/gamepads.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,8 +15,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto pollInterval = 10ms;
-// Qt reports the desktop's repeat rate but not its delay; this is the usual one.
-constexpr auto repeatDelay = 500ms;
 // A quarter of the stick's travel: a worn stick resting off centre stays still.
 constexpr int stickDeadZone = 32768 / 4;
 
@@ -27,11 +23,6 @@ std::size_t index(PadSide side) { return static_cast<std::size_t>(side); }
 const char* nameOf(PadSide side) { return side == PadSide::red ? "red" : "blue"; }
 
 std::uint8_t bit(PadPress direction) { return std::uint8_t(1u << static_cast<unsigned>(direction)); }
-
-std::chrono::milliseconds repeatInterval() {
-    const int perSecond = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
-    return std::chrono::milliseconds(1000 / (perSecond > 0 ? perSecond : 30));
-}
 
 std::uint8_t directionOf(int button) {
     switch (button) {
@@ -83,13 +74,6 @@ Gamepads::Gamepads(GameWindow& window, NodeOf nodeOf, QString deviceList)
     connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &Gamepads::devicesChanged);
     connect(&poll_, &QTimer::timeout, this, &Gamepads::poll);
     poll_.setInterval(pollInterval);
-    for (PadSide side : {PadSide::red, PadSide::blue}) {
-        QTimer& repeat = repeat_[index(side)];
-        connect(&repeat, &QTimer::timeout, this, [this, side, &repeat] {
-            repeat.start(repeatInterval());
-            pressHeld(side, held_[index(side)]);
-        });
-    }
 }
 
 void Gamepads::followBluePlayer(std::function<bool()> bluePlayedByPerson) {
@@ -247,10 +231,10 @@ void Gamepads::heldChanged() {
         const Directions newlyHeld = held[i] & ~held_[i];
         held_[i] = held[i];
         if (!held_[i]) {
-            repeat_[i].stop();
+            repeat_[i].released();
         } else if (newlyHeld) {
             pressHeld(side, newlyHeld);
-            repeat_[i].start(repeatDelay);
+            repeat_[i].pressed();
         }
     }
 }

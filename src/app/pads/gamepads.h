@@ -19,6 +19,7 @@
 #include "app/pads/joystick_devices.h"
 #include "app/pads/pad_press.h"
 #include "app/pads/sdl_library.h"
+#include "app/window/held_repeat.h"
 
 class GameWindow;
 
@@ -51,7 +52,7 @@ public:
     bool listen(std::chrono::milliseconds span = std::chrono::seconds(5));
 
     std::size_t padCount() const { return pads_.size(); }
-    bool repeating() const { return repeat_[0].isActive() || repeat_[1].isActive(); }
+    bool repeating() const { return repeat_[0].held() || repeat_[1].held(); }
     bool polling() const { return poll_.isActive(); }
 
 private:
@@ -87,7 +88,9 @@ private:
     QFileSystemWatcher devices_;
     QTimer poll_;
     std::function<bool()> bluePlayedByPerson_ = [] { return false; };
-    std::array<QTimer, 2> repeat_;  // each side's held directions repeat on their own
+    // Each side's held directions repeat on their own.
+    std::array<HeldRepeat, 2> repeat_{HeldRepeat([this] { pressHeld(PadSide::red, held_[0]); }),
+                                      HeldRepeat([this] { pressHeld(PadSide::blue, held_[1]); })};
     QDeadlineTimer listenUntil_;
     std::map<SDL_JoystickID, Pad> pads_;  // in the order they came: SDL counts its ids up
     std::array<Directions, 2> held_{};

@@ -24,7 +24,8 @@ QString AccessiblePaintedItem::text(QAccessible::Text t) const {
         return accessibleName(control_, QString::fromStdString(shown_.text(control_)),
                               shown_.bluePlayedByPerson());
     case QAccessible::Description:
-        return accessibleDescription(control_, QString::fromStdString(shown_.text(control_)));
+        return accessibleDescription(control_, QString::fromStdString(shown_.text(control_)),
+                                     shown_.bluePlayedByPerson());
     default: return {};
     }
 }

@@ -108,6 +108,20 @@ std::optional<QString> player2Name(Control c, const QString& shown) {
     default: return std::nullopt;
     }
 }
+
+// And Player 2's descriptions of them.
+std::optional<QString> player2Description(Control c) {
+    switch (c) {
+    case Control::computerScoreBox:
+    case Control::computerScoreLabel: return QCoreApplication::translate("Accessible", "Player 2's points");
+    case Control::computerSprite:
+        return QCoreApplication::translate("Accessible",
+                                           "Player 2 on the court. W A S D move, Left Shift throws up.");
+    case Control::computerCatchPose:
+        return QCoreApplication::translate("Accessible", "Shows while player 2 holds the ball");
+    default: return std::nullopt;
+    }
+}
 }  // namespace
 
 QString accessibleName(Control c, const QString& shown, bool bluePerson) {
@@ -124,11 +138,15 @@ QString accessibleName(Control c, const QString& shown, bool bluePerson) {
     return name ? withSpeedBounds(translated(name), layout::entry(c).speedBounds) : asOneLine(shown);
 }
 
-QString accessibleDescription(Control c) { return translated(spokenFor(c).description); }
+QString accessibleDescription(Control c, bool bluePerson) {
+    if (bluePerson)
+        if (auto description = player2Description(c)) return *description;
+    return translated(spokenFor(c).description);
+}
 
-QString accessibleDescription(Control c, const QString& shown) {
+QString accessibleDescription(Control c, const QString& shown, bool bluePerson) {
     if (c == Control::recordsPicture && !shown.isEmpty()) return asOneLine(shown);
-    return accessibleDescription(c);
+    return accessibleDescription(c, bluePerson);
 }
 
 bool nameFollowsText(Control c) { return spokenFor(c).name == nullptr; }
@@ -137,5 +155,5 @@ bool nameFollowsText(Control c) { return spokenFor(c).name == nullptr; }
 void nameForScreenReader(QWidget& widget, Control c, const QString& shown, bool bluePerson) {
     const QString name = accessibleName(c, shown, bluePerson);
     if (widget.accessibleName() != name) widget.setAccessibleName(name);
-    widget.setAccessibleDescription(accessibleDescription(c));
+    widget.setAccessibleDescription(accessibleDescription(c, bluePerson));
 }

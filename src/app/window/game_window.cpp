@@ -163,6 +163,7 @@ void GameWindow::setText(Control c, const std::string& text) {
 
 void GameWindow::showBluePlayer(bool person) {
     bluePerson_ = person;
+    if (!person) heldKeys_.releaseAll();
     watcher_.bluePlayerChanged(*this, person);
     for (Control c : {Control::computerSprite, Control::computerCatchPose, Control::computerScoreBox})
         watcher_.childShows(*childWidget(c), c, childText(*childWidget(c)));
@@ -231,13 +232,26 @@ PaintedItem& GameWindow::painted(Control c) { return *painted_[indexOf(c)]; }
 const PaintedItem& GameWindow::painted(Control c) const { return *painted_[indexOf(c)]; }
 
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    if (watched != windowHandle()) return promptKey(qobject_cast<QWindow*>(watched), *key);
-    // Whatever the game is doing, and the game hears the key as any other.
-    if (isFullScreenKey(*key)) setFullScreen(!isFullScreen());
-    keyDown(gameKey(key->key(), key->nativeVirtualKey()));
+    const auto* key = dynamic_cast<const QKeyEvent*>(event);
+    if (watched != windowHandle())
+        return event->type() == QEvent::KeyPress && promptKey(qobject_cast<QWindow*>(watched), *key);
+    if (event->type() == QEvent::KeyPress) keyPressed(*key);
+    if (event->type() == QEvent::KeyRelease) keyReleased(*key);
+    // A key let go in another window is never seen released here.
+    if (event->type() == QEvent::FocusOut) heldKeys_.releaseAll();
     return false;
+}
+
+// Whatever the game is doing, and the game hears the key as any other. With
+// the computer on blue, the desktop's repeats reach the game as they come.
+void GameWindow::keyPressed(const QKeyEvent& key) {
+    if (isFullScreenKey(key)) setFullScreen(!isFullScreen());
+    const Key pressed = gameKey(key.key(), key.nativeVirtualKey());
+    if (!bluePerson_ || !heldKeys_.pressed(pressed, key.isAutoRepeat())) keyDown(pressed);
+}
+
+void GameWindow::keyReleased(const QKeyEvent& key) {
+    if (bluePerson_) heldKeys_.released(gameKey(key.key(), key.nativeVirtualKey()), key.isAutoRepeat());
 }
 
 // The quit prompt's keys are its own but the full-screen key, which switches

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/window/full_screen.h"
+#include "app/window/held_keys.h"
 #include "app/window/painted_item.h"
 #include "app/window/scaled_picture.h"
 #include "app/window/screen_fit.h"
@@ -70,6 +71,8 @@ public:
     // A game key pressed on the keyboard or by other means (a pad): with key
     // preview on it reaches the game.
     void keyDown(Key key);
+    // Whether the window repeats this key itself, held while a person plays blue.
+    bool repeats(Key key) const { return heldKeys_.held(key); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +84,8 @@ protected:
 
 private:
     bool promptKey(QWindow* prompt, const QKeyEvent& key);
+    void keyPressed(const QKeyEvent& key);
+    void keyReleased(const QKeyEvent& key);
     void buildControls();
     void setInitialFocus();
     void placeCentred();
@@ -96,7 +101,8 @@ private:
     WindowEvents* events_;
     bool keyPreview_ = false;
     bool bluePerson_ = false;
-    QTimer tickTimer_{this};  // a child, where tests find it
+    HeldKeys heldKeys_{[this](Key key) { keyDown(key); }};  // while a person plays blue
+    QTimer tickTimer_{this};                                // a child, where tests find it
     ScaledPicture court_{layout::Picture::court};
     const uchar* advisedStore_ = nullptr;  // the backing store's pixels, once advised
     std::array<QWidget*, controlCount> children_{};
