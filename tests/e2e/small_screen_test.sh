@@ -43,3 +43,13 @@ answer_quit_prompt
 wait_for 10 game_ended || fail "the game still runs after End and Y"
 reap
 ((status == 0)) || fail "the game ended with status $status"
+
+step "started in full screen, it fills the screen to its last device pixel too"
+# shellcheck disable=SC2016 # $0 is the game, for the inner shell
+start_game sh -c 'exec "$0" --fullscreen'
+wait_for 10 size_is "$screen" || fail "the window is $(window_size) when started in full screen"
+[ "$(window_corner)" = 0,0 ] || fail "the full-screen window stands at $(window_corner)"
+answer_quit_prompt
+wait_for 10 game_ended || fail "the game still runs after End and Y"
+reap
+((status == 0)) || fail "the game ended with status $status"

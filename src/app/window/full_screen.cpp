@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "app/window/after_first_frame.h"
 #include "app/window/x11_whole_screen.h"
 
 bool isFullScreenKey(const QKeyEvent& event) {
@@ -35,7 +36,13 @@ void FullScreen::enter() {
     // window takes the screen itself, first, as a new geometry drops the state.
     if (QGuiApplication::platformName() == QLatin1String("xcb") && window_.screen()) {
         window_.setGeometry(window_.screen()->geometry());
-        takeWholeScreenOnX11(window_);
+        // A window not shown yet takes Qt's logical size as it shows.
+        if (window_.isVisible())
+            takeWholeScreenOnX11(window_);
+        else
+            afterFirstFrame(window_, [this] {
+                if (isOn()) takeWholeScreenOnX11(window_);
+            });
     }
     window_.setWindowState(window_.windowState() | Qt::WindowFullScreen);
 }
