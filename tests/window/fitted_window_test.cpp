@@ -75,20 +75,7 @@ TEST_F(FittedWindow, AClickReachesTheControlWhereItShows) {
     EXPECT_NEAR(shown.top(), speedBox.top() * f, 1);
     EXPECT_NEAR(shown.width(), speedBox.width() * f, 1);
 
-    click(Control::timeoutLabel);
-    EXPECT_EQ(caption(), "(ESC) Timeout");
-    click(Control::timeoutLabel);
-    EXPECT_EQ(caption(), "(ESC) Resume");
-
-    const bool rulesShown = window.isVisible(Control::rulesPicture);
-    click(Control::instructionsButton);
-    EXPECT_NE(window.isVisible(Control::rulesPicture), rulesShown);
-
-    click(Control::ballSpeedBox);
-    EXPECT_EQ(QApplication::focusWidget(), window.childWidget(Control::ballSpeedBox));
-    QTest::keyClick(native(), 'a', Qt::ControlModifier);
-    QTest::keyClick(native(), '5');
-    EXPECT_EQ(window.text(Control::ballSpeedBox), "5");
+    expectClicksReachWhatTheyShow();
 }
 
 // F11 fills the screen, and F11 again gives back the fitted window: its

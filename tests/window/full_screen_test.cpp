@@ -114,20 +114,7 @@ TEST_F(FullScreenWindow, ControlsStandAtTheirPlacesScaledInTheirFontsScaled) {
 // Clicks where the player sees the timeout label, Instructions and a
 // settings box reach them; a click in a bar reaches nothing.
 TEST_F(FullScreenWindow, AClickReachesTheControlWhereItShows) {
-    click(Control::timeoutLabel);
-    EXPECT_EQ(caption(), "(ESC) Timeout");
-    click(Control::timeoutLabel);
-    EXPECT_EQ(caption(), "(ESC) Resume");
-
-    const bool rulesShown = window.isVisible(Control::rulesPicture);
-    click(Control::instructionsButton);
-    EXPECT_NE(window.isVisible(Control::rulesPicture), rulesShown);
-
-    click(Control::ballSpeedBox);
-    EXPECT_EQ(QApplication::focusWidget(), window.childWidget(Control::ballSpeedBox));
-    QTest::keyClick(native(), 'a', Qt::ControlModifier);
-    QTest::keyClick(native(), '5');
-    EXPECT_EQ(window.text(Control::ballSpeedBox), "5");
+    expectClicksReachWhatTheyShow();
 
     const QRect area = window.fit().gameArea();
     if (area.left() > 0) {

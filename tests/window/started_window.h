@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <QWindow>
 
@@ -27,6 +28,25 @@ protected:
     QPoint centreOf(Control c) { return window.pixelPlace(c).center(); }
     void click(Control c) { QTest::mouseClick(native(), Qt::LeftButton, {}, centreOf(c)); }
     std::string caption() { return window.text(Control::timeoutLabel); }
+
+    // Clicks where the player sees the timeout label, Instructions and a
+    // settings box reach them, and typing goes into the box.
+    void expectClicksReachWhatTheyShow() {
+        click(Control::timeoutLabel);
+        EXPECT_EQ(caption(), "(ESC) Timeout");
+        click(Control::timeoutLabel);
+        EXPECT_EQ(caption(), "(ESC) Resume");
+
+        const bool rulesShown = window.isVisible(Control::rulesPicture);
+        click(Control::instructionsButton);
+        EXPECT_NE(window.isVisible(Control::rulesPicture), rulesShown);
+
+        click(Control::ballSpeedBox);
+        EXPECT_EQ(QApplication::focusWidget(), window.childWidget(Control::ballSpeedBox));
+        QTest::keyClick(native(), 'a', Qt::ControlModifier);
+        QTest::keyClick(native(), '5');
+        EXPECT_EQ(window.text(Control::ballSpeedBox), "5");
+    }
 
     // Put together as main() does.
     WindowAccessibility accessibility;
