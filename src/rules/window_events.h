@@ -26,3 +26,16 @@ public:
     // prompt among them, do not count.
     virtual void focusLost() = 0;
 };
+
+// Events that go nowhere: where the window's events go until a game is
+// attached, and the base of a listener that hears only some of them.
+class NoWindowEvents : public WindowEvents {
+public:
+    void keyDown(Key) override {}
+    void timerExpired() override {}
+    void toggleTimeout() override {}
+    void donateClicked() override {}
+    void instructionsClicked() override {}
+    void windowClosed() override {}
+    void focusLost() override {}
+};

@@ -33,17 +33,11 @@ constexpr int waitLimit = 5000;  // milliseconds
 constexpr double step = 150;     // the player speed in the settings
 
 // When each key reached the game, in milliseconds from the first.
-struct PressTimes final : WindowEvents {
+struct PressTimes final : NoWindowEvents {
     void keyDown(Key) override {
         if (!clock.isValid()) clock.start();
         at.push_back(clock.elapsed());
     }
-    void timerExpired() override {}
-    void toggleTimeout() override {}
-    void donateClicked() override {}
-    void instructionsClicked() override {}
-    void windowClosed() override {}
-    void focusLost() override {}
 
     QElapsedTimer clock;
     std::vector<qint64> at;

@@ -19,15 +19,9 @@ constexpr quint32 leftShiftKeysym = 0xffe1;
 // In milliseconds: long enough for the delay and several repeats at any desktop's rate.
 constexpr int patience = 5000;
 
-class CountedKeys final : public WindowEvents {
+class CountedKeys final : public NoWindowEvents {
 public:
     void keyDown(Key key) override { ++count[key]; }
-    void timerExpired() override {}
-    void toggleTimeout() override {}
-    void donateClicked() override {}
-    void instructionsClicked() override {}
-    void windowClosed() override {}
-    void focusLost() override {}
 
     std::map<Key, int> count;
 };

@@ -48,18 +48,8 @@ QIcon drawnIcon() {
     return icon;
 }
 
-// Where the window's events go until a game is attached: nowhere.
-class NoGame final : public WindowEvents {
-public:
-    void keyDown(Key) override {}
-    void timerExpired() override {}
-    void toggleTimeout() override {}
-    void donateClicked() override {}
-    void instructionsClicked() override {}
-    void windowClosed() override {}
-    void focusLost() override {}
-};
-NoGame noGame;
+// Where the window's events go until a game is attached.
+NoWindowEvents noGame;
 
 // What a window with no watcher tells: nothing to no one.
 class NoWatcher final : public WindowWatcher {
