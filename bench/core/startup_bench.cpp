@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "game_rig.h"
-#include "rules/settings_fields.h"
+#include "files/settings_fields.h"
 
 namespace {
 

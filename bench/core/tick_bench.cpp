@@ -10,7 +10,7 @@ namespace {
 // Running, talking off, autoplay off: only what each benchmark sets moves.
 void startRally(GameRig& rig) {
     rig.loadQuietAndResume();
-    rig.m.turn = Side::player;
+    rig.m.turn = Side::red;
     rig.m.playerX = 5000, rig.m.playerY = 9000;
     rig.m.ySpeed = 5;
 }

@@ -16,7 +16,7 @@
 #include "app/window/x11_frames.h"
 #include "first_frame.h"
 #include "process_usage.h"
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 int main(int argc, char** argv) {
     const double mainEntered = bootClock();

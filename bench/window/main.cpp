@@ -34,7 +34,7 @@
 #include "game_access.h"
 #include "process_usage.h"
 #include "report.h"
-#include "rules/court.h"
+#include "constants/court.h"
 #include "stand_in_node.h"
 #include "switch_frame.h"
 #include "tick_log.h"

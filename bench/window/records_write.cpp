@@ -13,7 +13,7 @@
 #include <QWidget>
 
 #include "app/desktop/qt_platform.h"
-#include "rules/records_file.h"
+#include "files/records_file.h"
 
 namespace {
 

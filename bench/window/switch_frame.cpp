@@ -12,7 +12,7 @@
 
 #include "app/window/game_window.h"
 #include "process_usage.h"
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 namespace {
 

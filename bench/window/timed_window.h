@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "rules/window.h"
+#include "interface/window.h"
 #include "tick_log.h"
 
 // The real window as the game sees it, with the bench listening in: every call

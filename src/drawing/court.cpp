@@ -25,7 +25,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 namespace {
 

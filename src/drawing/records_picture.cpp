@@ -7,7 +7,7 @@
 #include "drawing/pictures.h"
 
 #include "drawing/text_page.h"
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 namespace {
 using namespace layout::rulesPage;

@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
-#include "rules/court.h"
-#include "rules/layout.h"
-#include "rules/settings_fields.h"
-#include "rules/winning_points.h"
+#include "constants/court.h"
+#include "constants/layout.h"
+#include "files/settings_fields.h"
+#include "constants/winning_points.h"
 
 namespace {
 

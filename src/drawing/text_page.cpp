@@ -8,7 +8,7 @@
 #include <QTransform>
 
 #include "drawing/pictures.h"
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 namespace {
 using namespace layout::rulesPage;

@@ -8,7 +8,7 @@
 void Game::endOfPointCalls(Side pointWinner) {
     if (const auto matchWinner = m.matchWinner()) announceWinner(*matchWinner);
     if (m.talking) {
-        playCue(pointWinner == Side::player ? "point1.wav" : blueNames().pointCue);
+        playCue(pointWinner == Side::red ? "point1.wav" : blueNames().pointCue);
         timedPause(waits::cueGap);
     }
     callNewScore();
@@ -27,12 +27,12 @@ void Game::announceWinner(Side winner) {
     showScores();
     if (m.talking) {
         w.showAndActivate();
-        playCue(winner == Side::player ? "1.wav" : blueNames().sideCue);
+        playCue(winner == Side::red ? "1.wav" : blueNames().sideCue);
         timedPause(waits::cueGap);
         playCue("endmusic.wav");  // it may play on after the game has gone
     }
     const std::string says =
-        winner == Side::player ? p.translate("Announcer", "Winner - Player 1") : blueNames().winner;
+        winner == Side::red ? p.translate("Announcer", "Winner - Player 1") : blueNames().winner;
     announce(announcerText(m.hitText + says));
     saveAndQuit();
 }

@@ -9,10 +9,10 @@
 
 #include "game/match_state.h"
 #include "game/side_keys.h"
-#include "rules/court.h"
-#include "rules/platform.h"
-#include "rules/window.h"
-#include "rules/window_events.h"
+#include "constants/court.h"
+#include "interface/platform.h"
+#include "interface/window.h"
+#include "interface/window_events.h"
 
 // The game: the main window's behaviour, and the map of the whole core. Its
 // members share the match state and call each other directly, across the
@@ -64,7 +64,7 @@ private:
 
     // ---- tick.cpp: the frame tick and the rally rules
 public:
-    // The tick timer's slot, every tickPeriod (rules/tick_period.h): runs a tick unless one is running
+    // The tick timer's slot, every tickPeriod (constants/tick_period.h): runs a tick unless one is running
     // or the quit prompt is open.
     void timerExpired() override;
     // One frame: flight step, front wall and back line, rally tests, drawing, players.

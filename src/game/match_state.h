@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "game/side.h"
-#include "rules/winning_points.h"
+#include "interface/side.h"
+#include "constants/winning_points.h"
 
 // A side with this many points wins the match with its next one.
 inline constexpr int gamePoint = winningPoints - 1;
@@ -21,7 +21,7 @@ struct MatchState {
     double ySpeed = 0;                    // y units per tick, a whole number
     double computerSpeed = 0;             // units per tick along each axis
     double playerSpeed = 0;               // units per arrow-key press
-    Side turn = Side::player;             // side on turn
+    Side turn = Side::red;             // side on turn
     double playerX = 0, playerY = 0;      // player 1's sprite
     double computerX = 0, computerY = 0;  // the computer's sprite
     int playerPoints = 0, computerPoints = 0;
@@ -50,12 +50,12 @@ struct MatchState {
     int rallyThrows = 0, longestRally = 0;
     bool recorded = false;  // a point scored in the winner's announcement wins no second record
 
-    int& pointsOf(Side side) { return side == Side::player ? playerPoints : computerPoints; }
+    int& pointsOf(Side side) { return side == Side::red ? playerPoints : computerPoints; }
     // The side that has reached winningPoints; player 1 when both have, which
     // only a point scored inside the winner's announcement brings about.
     std::optional<Side> matchWinner() const {
-        if (playerPoints >= winningPoints) return Side::player;
-        if (computerPoints >= winningPoints) return Side::computer;
+        if (playerPoints >= winningPoints) return Side::red;
+        if (computerPoints >= winningPoints) return Side::blue;
         return std::nullopt;
     }
 };

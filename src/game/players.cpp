@@ -6,7 +6,7 @@
 
 #include "game/game.h"
 #include "game/side_keys.h"
-#include "rules/court.h"
+#include "constants/court.h"
 
 // Keys change the match state only; a player's sprite moves at the next players' section,
 // so keys pressed in timeout show when play resumes.
@@ -41,7 +41,7 @@ bool Game::playersSection() {
         m.throwUp = randomStep(2) == 0;
     }
     w.move(Control::playerSprite, m.playerX, m.playerY);
-    if (m.turn == Side::player && inCatchWindow(m.playerX, m.playerY)) {
+    if (m.turn == Side::red && inCatchWindow(m.playerX, m.playerY)) {
         showCatchPose(Control::playerCatchPose, m.playerX, m.playerY);
         timedPause(m.catchPauseFifths);
         throwBall();
@@ -51,7 +51,7 @@ bool Game::playersSection() {
 
     if (!m.bluePerson) computerMoves();
     w.move(Control::computerSprite, m.computerX, m.computerY);
-    if (m.turn == Side::computer && inCatchWindow(m.computerX, m.computerY)) {
+    if (m.turn == Side::blue && inCatchWindow(m.computerX, m.computerY)) {
         showCatchPose(Control::computerCatchPose, m.computerX, m.computerY);
         timedPause(m.catchPauseFifths);
         throwBall();

@@ -5,9 +5,9 @@
 #include <initializer_list>
 
 #include "game/game.h"
-#include "rules/number_text.h"
-#include "rules/record_statistics.h"
-#include "rules/records_file.h"
+#include "files/number_text.h"
+#include "files/record_statistics.h"
+#include "files/records_file.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/game.h"
-#include "rules/number_text.h"
-#include "rules/settings_boxes.h"
-#include "rules/settings_fields.h"
+#include "files/number_text.h"
+#include "files/settings_boxes.h"
+#include "files/settings_fields.h"
 
 bool Game::readSettings() {
     const auto bytes = p.readFile(settingsFileName);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/game.h"
-#include "rules/donation_address.h"
+#include "constants/donation_address.h"
 
 // Whether a browser opened is not the game's concern.
 void Game::donateClicked() { p.openAddress(donation::address()); }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "rules/key.h"
+#include "interface/key.h"
 
 // The keys that steer one side's player and make its next throw go up.
 struct SideKeys {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/game.h"
-#include "rules/number_text.h"
+#include "files/number_text.h"
 
 // The speeds are always taken in this order: player, computer, ball.
 std::array<Game::SpeedBox, 3> Game::speedBoxes() {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/game.h"
-#include "rules/court.h"
+#include "constants/court.h"
 
 // Sets up a point; the sprites and the ball show their new places when the
 // next tick draws them. The side on turn serves.
@@ -14,7 +14,7 @@ void Game::startPoint() {
     m.ballX = court::serveX;
     applySpeedRules();
     m.ySpeed = randomStep(10) + 5;
-    if (m.turn == Side::player) {
+    if (m.turn == Side::red) {
         m.playerX = court::serverLeft, m.playerY = court::serverTop;
         m.computerX = court::receiverLeft, m.computerY = court::receiverTop;
     } else {

@@ -4,7 +4,7 @@
 #include "game/depth_count.h"
 #include "game/game.h"
 #include "game/score_text.h"
-#include "rules/court.h"
+#include "constants/court.h"
 
 // Timer expiries that fall inside a running tick, waits included, or behind
 // the quit prompt start no tick.
@@ -57,7 +57,7 @@ std::optional<Game::LostPoint> Game::padHitOrRebound() {
 }
 
 std::optional<Game::LostPoint> Game::missedBall() {
-    const double catcherLeft = m.turn == Side::player ? m.playerX : m.computerX;
+    const double catcherLeft = m.turn == Side::red ? m.playerX : m.computerX;
     if (m.ballX < catcherLeft) return LostPoint{m.turn, p.translate("Announcer", "Missed Ball --- ")};
     return std::nullopt;
 }
@@ -92,7 +92,7 @@ void Game::awardPoint(const LostPoint& lost) {
     m.scoreCue = scoreCueName(points);
     endOfPointCalls(winner);
     const std::string result =
-        winner == Side::computer ? blueNames().point : p.translate("Announcer", "Point for Player 1");
+        winner == Side::blue ? blueNames().point : p.translate("Announcer", "Point for Player 1");
     announce(announcerText(m.hitText + result + "\r\n" + m.boardText));
     m.turn = winner;
     startPoint();

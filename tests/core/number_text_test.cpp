@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rules/number_text.h"
+#include "files/number_text.h"
 
 namespace {
 

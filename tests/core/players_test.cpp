@@ -55,7 +55,7 @@ TEST(ArrowKeys, InTimeoutMovePlayer1OnlyWhenPlayResumes) {
 void setUpCatch(GameRig& rig) {
     rig.loadQuietAndResume();
     auto& m = rig.m;
-    m.turn = Side::player, m.playerX = 5000, m.playerY = 9000, m.computerX = 9000, m.computerY = 7100;
+    m.turn = Side::red, m.playerX = 5000, m.playerY = 9000, m.computerX = 9000, m.computerY = 7100;
     m.ballX = 5200, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 100, m.ySpeed = 0;
 }
 
@@ -81,7 +81,7 @@ TEST(Catch, SwingDecidesTheThrowsDirectionAndChanceItsHeight) {
         EXPECT_EQ(rig.m.yDirection, yDirection) << keys.size();
         EXPECT_EQ(rig.m.ySpeed, ySpeed) << chance;
         EXPECT_EQ(rig.m.ballX, 5200);         // caught at 5100, thrown one ball step on
-        EXPECT_EQ(rig.m.turn, Side::player);  // the catcher stays on turn
+        EXPECT_EQ(rig.m.turn, Side::red);  // the catcher stays on turn
     }
 }
 
@@ -117,31 +117,31 @@ TEST(Catch, WindowIsStrictAndOnlyForTheSideOnTurn) {
         bool caught;
     };
     for (const auto& c :
-         {WindowCase{149, 0, Side::player, true}, WindowCase{150, 0, Side::player, false},
-          WindowCase{-149, 0, Side::player, true}, WindowCase{-150, 0, Side::player, false},
-          WindowCase{0, 474, Side::player, true}, WindowCase{0, 475, Side::player, false},
-          WindowCase{0, -475, Side::player, false}, WindowCase{0, 0, Side::computer, false}}) {
+         {WindowCase{149, 0, Side::red, true}, WindowCase{150, 0, Side::red, false},
+          WindowCase{-149, 0, Side::red, true}, WindowCase{-150, 0, Side::red, false},
+          WindowCase{0, 474, Side::red, true}, WindowCase{0, 475, Side::red, false},
+          WindowCase{0, -475, Side::red, false}, WindowCase{0, 0, Side::blue, false}}) {
         GameRig rig;
         setUpCatch(rig);
         rig.m.ballX = 5000 + c.dx + 100, rig.m.ballY = 9000 + c.dy, rig.m.turn = c.turn;
         rig.game.tick();
         EXPECT_EQ(catches(rig) > 0, c.caught)
-            << c.dx << "," << c.dy << (c.turn == Side::player ? " player on turn" : " computer on turn");
+            << c.dx << "," << c.dy << (c.turn == Side::red ? " player on turn" : " computer on turn");
     }
 }
 
 TEST(Catch, TheComputerCatchesOnlyOnItsTurn) {
-    for (const Side turn : {Side::computer, Side::player}) {
+    for (const Side turn : {Side::blue, Side::red}) {
         GameRig rig;
         setUpCatch(rig);
         rig.m.turn = turn, rig.m.playerX = 5000, rig.m.playerY = 7100;
         rig.m.computerX = 5000, rig.m.computerY = 9000;
         rig.platform.randoms = {0.99, 0.7};  // the throw's height step 15, then down
         rig.game.tick();
-        EXPECT_EQ(rig.window.at(Control::computerCatchPose).moves, turn == Side::computer ? 1 : 0);
+        EXPECT_EQ(rig.window.at(Control::computerCatchPose).moves, turn == Side::blue ? 1 : 0);
         EXPECT_EQ(catches(rig), 0);
-        EXPECT_EQ(rig.m.xDirection, turn == Side::computer ? 1 : -1);
-        if (turn == Side::computer) {
+        EXPECT_EQ(rig.m.xDirection, turn == Side::blue ? 1 : -1);
+        if (turn == Side::blue) {
             EXPECT_EQ(rig.m.ySpeed, 15);
             EXPECT_EQ(rig.m.yDirection, 1);
         }
@@ -170,7 +170,7 @@ TEST(Autoplay, StepsTowardTheBallButNoFurtherRightThan6000) {
         GameRig rig;
         rig.load("N,150,10,100,Y\r\n");
         rig.game.toggleTimeout();
-        rig.m.turn = Side::computer, rig.m.playerX = playerX, rig.m.playerY = 9000;
+        rig.m.turn = Side::blue, rig.m.playerX = playerX, rig.m.playerY = 9000;
         rig.m.ballX = 9000, rig.m.ballY = 9000, rig.m.ballSpeed = 0, rig.m.ySpeed = 0, rig.m.xDirection = 1;
         rig.platform.randoms = {0.99, 0.5};  // a step of 15, then the swing draw
         rig.game.tick();
@@ -184,7 +184,7 @@ TEST(Autoplay, ChasesTheBallOnBothAxesWithAFreshStepEach) {
     GameRig rig;
     rig.load("N,150,10,100,Y\r\n");
     rig.game.toggleTimeout();
-    rig.m.turn = Side::computer, rig.m.playerX = 3000, rig.m.playerY = 9000;
+    rig.m.turn = Side::blue, rig.m.playerX = 3000, rig.m.playerY = 9000;
     rig.m.ballX = 1000, rig.m.ballY = 8000, rig.m.ballSpeed = 0, rig.m.ySpeed = 0, rig.m.xDirection = 1;
     rig.platform.randoms = {0.0, 0.99, 0.1};  // steps of 1 and 15, then a swing up
     rig.game.tick();
@@ -196,7 +196,7 @@ TEST(Autoplay, ChasesTheBallOnBothAxesWithAFreshStepEach) {
 TEST(ComputerPlayer, ChasesByItsSpeedOnEachAxisWithinItsArea) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.m.turn = Side::player, rig.m.playerX = 0, rig.m.playerY = 7100;
+    rig.m.turn = Side::red, rig.m.playerX = 0, rig.m.playerY = 7100;
     rig.m.computerX = 11495, rig.m.computerY = 7105, rig.m.computerSpeed = 10;
     rig.m.ballX = 13000, rig.m.ballY = 6500, rig.m.ballSpeed = 0, rig.m.ySpeed = 0, rig.m.xDirection = 1;
     rig.game.tick();

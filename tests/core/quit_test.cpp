@@ -56,7 +56,7 @@ TEST(Quit, FromInsideTheAnnouncersWaitEndsEverything) {
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_NEAR(rig.platform.elapsed() - start, 3, 1e-9);
     EXPECT_TRUE(rig.window.isVisible(Control::announcerBox));
-    EXPECT_EQ(rig.m.turn, Side::player);  // awardPoint never got past announce
+    EXPECT_EQ(rig.m.turn, Side::red);  // awardPoint never got past announce
     EXPECT_EQ(rig.m.ballX, 8000);         // nor to the next point's set-up
     EXPECT_EQ(rig.settingsFile(), "N,150,10,100,N\r\n");
 }

@@ -49,34 +49,34 @@ TEST_P(RallyRules, AwardThePointAgainstTheRightSide) {
     EXPECT_EQ(rig.window.announcements.back(), std::string("Announcer Says:\r\n\r\n") + c.hitText +
                                                    (playerWon ? "Point for Player 1" : "Point for Computer") +
                                                    "\r\n");
-    EXPECT_EQ(rig.m.turn, playerWon ? Side::player : Side::computer);  // the winner serves
+    EXPECT_EQ(rig.m.turn, playerWon ? Side::red : Side::blue);  // the winner serves
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Court, RallyRules,
     testing::Values(
-        RallyCase{"FrontWallLineItselfSetsNothingOff", 14775, 8000, 1, Side::player, 2000, 2000, "", 0, 0, 0},
-        RallyCase{"PadAboveAtFrontWall", 14800, 6399, 1, Side::player, 2000, 2000, "Hit Pad - ", 1, 0, 1},
-        RallyCase{"PadLimitAboveRebounds", 14800, 6400, 1, Side::player, 2000, 2000, "", 1, 0, 0},
-        RallyCase{"PadLimitBelowRebounds", 14800, 10700, 1, Side::computer, 2000, 2000, "", 1, 0, 0},
-        RallyCase{"PadBelowAtFrontWall", 14800, 10701, 1, Side::computer, 2000, 2000, "Hit Pad - ", 1, 1, 0},
-        RallyCase{"AboveScreenAtFrontWallIsPad", 14800, 5000, 1, Side::player, 2000, 2000, "Hit Pad - ", 1, 0,
+        RallyCase{"FrontWallLineItselfSetsNothingOff", 14775, 8000, 1, Side::red, 2000, 2000, "", 0, 0, 0},
+        RallyCase{"PadAboveAtFrontWall", 14800, 6399, 1, Side::red, 2000, 2000, "Hit Pad - ", 1, 0, 1},
+        RallyCase{"PadLimitAboveRebounds", 14800, 6400, 1, Side::red, 2000, 2000, "", 1, 0, 0},
+        RallyCase{"PadLimitBelowRebounds", 14800, 10700, 1, Side::blue, 2000, 2000, "", 1, 0, 0},
+        RallyCase{"PadBelowAtFrontWall", 14800, 10701, 1, Side::blue, 2000, 2000, "Hit Pad - ", 1, 1, 0},
+        RallyCase{"AboveScreenAtFrontWallIsPad", 14800, 5000, 1, Side::red, 2000, 2000, "Hit Pad - ", 1, 0,
                   1},
-        RallyCase{"ScreenTowardWall", 8000, 5979, 1, Side::player, 2000, 2000, "Hit Screen - ", 0, 0, 1},
-        RallyCase{"ScreenLineItselfIsInPlay", 8000, 5980, 1, Side::player, 2000, 2000, "", 0, 0, 0},
-        RallyCase{"ScreenFlyingBackCountsAgainstThrower", 8000, 5979, -1, Side::computer, 2000, 2000,
+        RallyCase{"ScreenTowardWall", 8000, 5979, 1, Side::red, 2000, 2000, "Hit Screen - ", 0, 0, 1},
+        RallyCase{"ScreenLineItselfIsInPlay", 8000, 5980, 1, Side::red, 2000, 2000, "", 0, 0, 0},
+        RallyCase{"ScreenFlyingBackCountsAgainstThrower", 8000, 5979, -1, Side::blue, 2000, 2000,
                   "Hit Screen - ", 0, 0, 1},
-        RallyCase{"WoodTowardWall", 8000, 11281, 1, Side::computer, 2000, 2000, "Hit Wood - ", 0, 1, 0},
-        RallyCase{"WoodLineItselfIsInPlay", 8000, 11280, 1, Side::computer, 2000, 2000, "", 0, 0, 0},
-        RallyCase{"CaromCountsAgainstCatcher", 8000, 11281, -1, Side::computer, 2000, 2000, "Carom Scores - ",
+        RallyCase{"WoodTowardWall", 8000, 11281, 1, Side::blue, 2000, 2000, "Hit Wood - ", 0, 1, 0},
+        RallyCase{"WoodLineItselfIsInPlay", 8000, 11280, 1, Side::blue, 2000, 2000, "", 0, 0, 0},
+        RallyCase{"CaromCountsAgainstCatcher", 8000, 11281, -1, Side::blue, 2000, 2000, "Carom Scores - ",
                   0, 1, 0},
-        RallyCase{"BehindBackLineButNotPastPlayer", 10, 9000, -1, Side::player, 0, 2000, "", 1, 0, 0},
-        RallyCase{"BackLineItselfIsInPlay", 20, 9000, -1, Side::player, 2000, 2000, "", 0, 0, 0},
-        RallyCase{"LevelWithPlayer1", 15, 9000, -1, Side::player, 15, 2000, "", 1, 0, 0},
-        RallyCase{"PastPlayer1", -5, 9000, -1, Side::player, 0, 2000, "Missed Ball --- ", 1, 0, 1},
-        RallyCase{"LeftExactlyAtComputer", 15, 9000, -1, Side::computer, 2000, 15, "", 1, 0, 0},
-        RallyCase{"PastComputer", 14, 9000, -1, Side::computer, 2000, 15, "Missed Ball --- ", 1, 1, 0},
-        RallyCase{"BackLineNeedsTheSideOnTurn", -5, 9000, -1, Side::computer, 0, -10, "", 1, 0, 0}),
+        RallyCase{"BehindBackLineButNotPastPlayer", 10, 9000, -1, Side::red, 0, 2000, "", 1, 0, 0},
+        RallyCase{"BackLineItselfIsInPlay", 20, 9000, -1, Side::red, 2000, 2000, "", 0, 0, 0},
+        RallyCase{"LevelWithPlayer1", 15, 9000, -1, Side::red, 15, 2000, "", 1, 0, 0},
+        RallyCase{"PastPlayer1", -5, 9000, -1, Side::red, 0, 2000, "Missed Ball --- ", 1, 0, 1},
+        RallyCase{"LeftExactlyAtComputer", 15, 9000, -1, Side::blue, 2000, 15, "", 1, 0, 0},
+        RallyCase{"PastComputer", 14, 9000, -1, Side::blue, 2000, 15, "Missed Ball --- ", 1, 1, 0},
+        RallyCase{"BackLineNeedsTheSideOnTurn", -5, 9000, -1, Side::blue, 0, -10, "", 1, 0, 0}),
     CaseName{});
 
 TEST(Serve, PassesToThePointsWinnerAtTheServersPlace) {
@@ -88,13 +88,13 @@ TEST(Serve, PassesToThePointsWinnerAtTheServersPlace) {
         rig.game.tick();
     };
     woodTowardWall();  // player 1 threw it
-    EXPECT_EQ(m.turn, Side::computer);
+    EXPECT_EQ(m.turn, Side::blue);
     EXPECT_EQ(m.computerX, 2200);
     EXPECT_EQ(m.computerY, 10500);
     EXPECT_EQ(m.playerX, 2000);
     EXPECT_EQ(m.playerY, 9000);
     woodTowardWall();  // the computer threw it
-    EXPECT_EQ(m.turn, Side::player);
+    EXPECT_EQ(m.turn, Side::red);
     EXPECT_EQ(m.playerX, 2200);
     EXPECT_EQ(m.playerY, 10500);
     EXPECT_EQ(m.computerX, 2000);
@@ -114,7 +114,7 @@ TEST(FrontWall, ReboundsFromExactlyTheWallAndPassesTheTurn) {
     EXPECT_EQ(rig.m.xDirection, -1);
     EXPECT_EQ(rig.m.ySpeed, 15);
     EXPECT_EQ(rig.m.yDirection, -1);
-    EXPECT_EQ(rig.m.turn, Side::computer);
+    EXPECT_EQ(rig.m.turn, Side::blue);
     EXPECT_EQ(rig.window.at(Control::ball).left, 14775);
 }
 

@@ -6,8 +6,8 @@
 #include "case_name.h"
 
 #include "game_rig.h"
-#include "rules/record_statistics.h"
-#include "rules/records_file.h"
+#include "files/record_statistics.h"
+#include "files/records_file.h"
 
 namespace {
 
@@ -150,11 +150,11 @@ TEST_P(FinishedMatch, AddsItsLineBeforeTheProgramEnds) {
 
 INSTANTIATE_TEST_SUITE_P(
     Winners, FinishedMatch,
-    testing::Values(LastPoint{"Player1", Side::computer, false,
+    testing::Values(LastPoint{"Player1", Side::blue, false,
                               "2026-05-01T14:03:07+02:00,computer,person,N,170,12,0,21,20,95,6\n"},
-                    LastPoint{"Computer", Side::player, false,
+                    LastPoint{"Computer", Side::red, false,
                               "2026-05-01T14:03:07+02:00,computer,person,N,170,12,0,20,21,95,6\n"},
-                    LastPoint{"Autoplay", Side::computer, true,
+                    LastPoint{"Autoplay", Side::blue, true,
                               "2026-05-01T14:03:07+02:00,computer,autoplay,N,170,12,0,21,20,95,6\n"}),
     CaseName());
 
@@ -162,8 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
 // "person" for blue, and the statistics count the match as red's or blue's
 // win, never as the player's against the computer.
 TEST(FinishedMatch, OfTwoPeopleIsCountedAsRedsOrBluesWin) {
-    for (const Side loser : {Side::player, Side::computer}) {
-        SCOPED_TRACE(loser == Side::player ? "blue won" : "red won");
+    for (const Side loser : {Side::red, Side::blue}) {
+        SCOPED_TRACE(loser == Side::red ? "blue won" : "red won");
         GameRig rig;
         rig.load("N,170,12,100,N\r\n");
         rig.press(Key::handOverBlue);
@@ -179,8 +179,8 @@ TEST(FinishedMatch, OfTwoPeopleIsCountedAsRedsOrBluesWin) {
         const auto stats = statisticsOf(records);
         EXPECT_TRUE(stats.againstComputer.empty());
         EXPECT_TRUE(stats.twoPersonMatches);
-        EXPECT_EQ(stats.redWins, loser == Side::computer ? 1 : 0);
-        EXPECT_EQ(stats.blueWins, loser == Side::player ? 1 : 0);
+        EXPECT_EQ(stats.redWins, loser == Side::blue ? 1 : 0);
+        EXPECT_EQ(stats.blueWins, loser == Side::red ? 1 : 0);
     }
 }
 
@@ -207,7 +207,7 @@ TEST(FinishedMatch, LeavesARecordsFileItCannotReadAsItIsAndSaysSo) {
     const std::string tooLong(mostRecordsBytes + 1, 'x');
     rig.platform.files[recordsFileName] = tooLong;
     rig.loadQuietAndResume();
-    rig.m.playerPoints = 20, rig.m.turn = Side::computer;
+    rig.m.playerPoints = 20, rig.m.turn = Side::blue;
     rig.putBallInTheWood();
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_EQ(rig.platform.files[recordsFileName], tooLong);
@@ -221,7 +221,7 @@ TEST(FinishedMatch, InAFolderItCannotWriteEndsAsEverWithOneLineSaid) {
     GameRig rig;
     rig.loadQuietAndResume();
     rig.platform.folderWritable = false;
-    rig.m.playerPoints = 20, rig.m.turn = Side::computer;
+    rig.m.playerPoints = 20, rig.m.turn = Side::blue;
     rig.putBallInTheWood();
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_FALSE(rig.platform.files.contains(recordsFileName));

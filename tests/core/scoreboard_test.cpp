@@ -14,7 +14,7 @@ TEST(Scoreboard, ShowsBothScoresAsTwoDigits) {
     rig.loadQuietAndResume();
     for (const auto& [playerPoints, computerPoints, text1, text2] :
          {std::tuple{0, 0, "01", "00"}, std::tuple{8, 9, "09", "09"}, std::tuple{9, 11, "10", "11"}}) {
-        rig.m.playerPoints = playerPoints, rig.m.computerPoints = computerPoints, rig.m.turn = Side::computer;
+        rig.m.playerPoints = playerPoints, rig.m.computerPoints = computerPoints, rig.m.turn = Side::blue;
         rig.putBallInTheWood();
         rig.game.tick();
         EXPECT_EQ(rig.window.text(Control::playerScoreBox), text1);

@@ -21,7 +21,7 @@ void loadTwoPeople(GameRig& rig, const std::string& settings = "N,150,10,100,N\r
 // place after the flight step, the catcher standing at blueX.
 void setUpBlueCatch(GameRig& rig, double blueX) {
     auto& m = rig.m;
-    m.turn = Side::computer, m.computerX = blueX, m.computerY = 9000, m.playerX = 500, m.playerY = 7100;
+    m.turn = Side::blue, m.computerX = blueX, m.computerY = 9000, m.playerX = 500, m.playerY = 7100;
     m.ballX = 5200, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 100, m.ySpeed = 0;
 }
 
@@ -182,8 +182,8 @@ TEST(WholeMatch, TwoPeopleEndWithThePlayer2WinnerCallAndTheSettingsAsTheyWere) {
     loadTwoPeople(rig, settings);
     try {
         for (int tick = 0; tick < 10'000'000; ++tick) {
-            if (rig.m.turn == Side::computer) blueTowardTheBall(rig);
-            if (rig.m.turn == Side::player) rig.press(rig.m.ballY > 8900 ? Key::up : Key::down);
+            if (rig.m.turn == Side::blue) blueTowardTheBall(rig);
+            if (rig.m.turn == Side::red) rig.press(rig.m.ballY > 8900 ? Key::up : Key::down);
             rig.runTicks(1);
         }
         FAIL() << "the match did not end";

@@ -5,7 +5,7 @@
 
 #include "case_name.h"
 
-#include "rules/settings_fields.h"
+#include "files/settings_fields.h"
 
 namespace {
 

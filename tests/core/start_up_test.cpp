@@ -9,7 +9,7 @@
 #include "case_name.h"
 
 #include "game_rig.h"
-#include "rules/settings_boxes.h"
+#include "files/settings_boxes.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(StartUp, LeavesTheFirstPointSetUpAndTheGameInTimeout) {
     EXPECT_EQ(m.playerY, 10500);
     EXPECT_EQ(m.computerX, 2000);
     EXPECT_EQ(m.computerY, 9000);
-    EXPECT_EQ(m.turn, Side::player);
+    EXPECT_EQ(m.turn, Side::red);
     EXPECT_EQ(m.playerPoints, 0);
     EXPECT_EQ(m.computerPoints, 0);
     EXPECT_EQ(m.hitText, "");

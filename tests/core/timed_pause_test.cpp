@@ -43,7 +43,7 @@ TEST(Pause, ACatchInsideAWaitLastsAsLongAsThatWait) {
     double caughtAt = 0;
     rig.platform.at(1, [&] {
         // Player 1 on turn with the ball returning to him, one flight step away.
-        m.turn = Side::player, m.playerX = 5000, m.playerY = 9000, m.computerX = 9000, m.computerY = 7100;
+        m.turn = Side::red, m.playerX = 5000, m.playerY = 9000, m.computerX = 9000, m.computerY = 7100;
         m.ballX = 5200, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 200, m.ySpeed = 0;
         rig.platform.answers = {"n"};
         caughtAt = rig.platform.elapsed();

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "game_rig.h"
-#include "rules/record_statistics.h"
-#include "rules/records_file.h"
+#include "files/record_statistics.h"
+#include "files/records_file.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ std::string fileAfterTheMatch(const std::string& bytes, const Finish& f) {
     rig.game.toggleTimeout();
     rig.platform.now += 95.4;
     rig.m.playerPoints = 20, rig.m.computerPoints = 20, rig.m.longestRally = 6;
-    rig.m.turn = f.redLost ? Side::player : Side::computer;
+    rig.m.turn = f.redLost ? Side::red : Side::blue;
     rig.putBallInTheWood();
     bool ended = false;
     try {

@@ -16,9 +16,9 @@
 #include <string>
 
 #include "game_rig.h"
-#include "rules/number_text.h"
-#include "rules/settings_boxes.h"
-#include "rules/settings_fields.h"
+#include "files/number_text.h"
+#include "files/settings_boxes.h"
+#include "files/settings_fields.h"
 
 namespace {
 

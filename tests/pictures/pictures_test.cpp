@@ -30,7 +30,7 @@
 
 #include "drawing/pictures.h"
 #include "game_language.h"
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 namespace {
 

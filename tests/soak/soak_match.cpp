@@ -9,10 +9,10 @@
 #include <functional>
 
 #include "game_rig.h"
-#include "rules/court.h"
-#include "rules/number_text.h"
-#include "rules/settings_boxes.h"
-#include "rules/settings_fields.h"
+#include "constants/court.h"
+#include "files/number_text.h"
+#include "files/settings_boxes.h"
+#include "files/settings_fields.h"
 #include "soak_texts.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/platform.h"
+#include "interface/platform.h"
 
 // Thrown where the real program would end.
 struct ProgramEnded : std::runtime_error {

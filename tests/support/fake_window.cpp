@@ -3,7 +3,7 @@
 
 #include "fake_window.h"
 
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 // Every control starts with the layout table's text, visibility and place.
 FakeWindow::FakeWindow() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/window.h"
+#include "interface/window.h"
 
 // The window as the game sees it, starting from the layout table's texts,
 // visibility and places, recording what the game does to it.

@@ -10,8 +10,8 @@
 #include "fake_window.h"
 #include "game/game.h"
 #include "game_access.h"
-#include "rules/settings_fields.h"
-#include "rules/tick_period.h"
+#include "files/settings_fields.h"
+#include "constants/tick_period.h"
 
 // The real game on the fake window and platform, driven tick by tick on the
 // virtual clock as the tick timer would drive it.

@@ -100,7 +100,7 @@ TEST_F(DesktopLanguage, TheAnnouncerBoxSpeaksIt) {
     GameAccess::state(game).resumedOnce = true;  // no intro
     game.toggleTimeout();
     auto& m = GameAccess::state(game);
-    m.turn = Side::player, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    m.turn = Side::red, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
     game.tick();
     EXPECT_EQ(window.text(Control::announcerBox), expected.woodPointForComputer);
     EXPECT_EQ(m.computerPoints, 1);

@@ -22,8 +22,8 @@
 #include "app/pads/gamepads.h"
 #include "app/pads/joystick_devices.h"
 #include "game_access.h"
-#include "rules/court.h"
-#include "rules/window_events.h"
+#include "constants/court.h"
+#include "interface/window_events.h"
 #include "started_window.h"
 #include "virtual_pad.h"
 

@@ -10,7 +10,7 @@
 #include <map>
 
 #include "app/window/game_window.h"
-#include "rules/window_events.h"
+#include "interface/window_events.h"
 
 // Two people holding keys at once, as a desktop sends them: its repeats come
 // only for the key pressed last.

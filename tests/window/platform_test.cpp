@@ -22,7 +22,7 @@
 #include <functional>
 
 #include "app/desktop/qt_platform.h"
-#include "rules/records_file.h"
+#include "files/records_file.h"
 
 namespace {
 

@@ -161,7 +161,7 @@ TEST_F(ScreenReader, TheRecordsAreReadAsTheyShow) {
 TEST_F(ScreenReader, TheAnnouncerAndTheScoreAreHeard) {
     game.toggleTimeout();
     auto& m = GameAccess::state(game);
-    m.turn = Side::player, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    m.turn = Side::red, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
     game.tick();
 
     const auto announcer =
@@ -200,7 +200,7 @@ TEST_F(ScreenReader, ASecondPersonOnBlueIsHeardAsPlayer2) {
 
     game.toggleTimeout();
     auto& m = GameAccess::state(game);
-    m.turn = Side::player, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
+    m.turn = Side::red, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
     game.tick();
     const std::vector<QString> renamed = AccessibleEvents::names(QAccessible::NameChanged);
     EXPECT_EQ(std::ranges::count(renamed, "Player 2 score: 01"), 1);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fake_platform.h"
-#include "rules/settings_fields.h"
+#include "files/settings_fields.h"
 
 // The core's fake outside world (files, cues, addresses, program end) for
 // window tests, with a clock that a pump moves to its deadline, real Qt events

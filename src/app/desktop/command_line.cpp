@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/desktop/translations.h"
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 namespace {
 [[noreturn]] void refuse(const QString& problem) {

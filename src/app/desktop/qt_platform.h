@@ -8,7 +8,7 @@
 #include <random>
 
 #include "app/desktop/sound_player.h"
-#include "rules/platform.h"
+#include "interface/platform.h"
 
 class QWidget;
 

@@ -7,7 +7,7 @@
 
 #include "app/screen_reader/accessible_texts.h"
 #include "app/window/shown_controls.h"
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 AccessiblePaintedItem::AccessiblePaintedItem(QWidget& window, const ShownControls& shown, Control control)
     : window_(window), shown_(shown), control_(control) {}

@@ -5,7 +5,7 @@
 
 #include <QAccessibleInterface>
 
-#include "rules/controls.h"
+#include "interface/controls.h"
 
 class QWidget;
 class ShownControls;

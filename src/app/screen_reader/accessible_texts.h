@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "rules/controls.h"
+#include "interface/controls.h"
 
 class QWidget;
 

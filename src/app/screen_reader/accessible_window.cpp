@@ -11,7 +11,7 @@
 #include "app/screen_reader/accessible_painted_item.h"
 #include "app/screen_reader/accessible_texts.h"
 #include "app/window/shown_controls.h"
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 namespace {
 

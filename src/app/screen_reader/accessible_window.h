@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "rules/controls.h"
+#include "interface/controls.h"
 
 class QWidget;
 

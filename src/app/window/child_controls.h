@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 class QWidget;
 

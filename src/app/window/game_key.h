@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "rules/key.h"
+#include "interface/key.h"
 
 // The game's key for a Qt key and the platform's own code for it (the XKB
 // keysym on X11 and Wayland): the arrows, Escape, Space and End are red's and

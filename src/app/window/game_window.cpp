@@ -29,8 +29,8 @@
 #include "app/window/windowed_place.h"
 #include "drawing/blank_image.h"
 #include "drawing/pictures.h"
-#include "rules/tick_period.h"
-#include "rules/window_events.h"
+#include "constants/tick_period.h"
+#include "interface/window_events.h"
 
 namespace {
 QString toQString(std::string_view text) {

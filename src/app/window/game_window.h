@@ -14,8 +14,8 @@
 #include "app/window/scaled_picture.h"
 #include "app/window/screen_fit.h"
 #include "app/window/shown_controls.h"
-#include "rules/key.h"
-#include "rules/window.h"
+#include "interface/key.h"
+#include "interface/window.h"
 
 class QKeyEvent;
 class QPainter;

@@ -10,7 +10,7 @@
 
 #include "app/window/scaled_picture.h"
 #include "app/window/screen_fit.h"
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 class QPainter;
 

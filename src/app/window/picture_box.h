@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "app/window/scaled_picture.h"
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 // An opaque box that shows its picture from the top-left corner, clipped to the
 // box, and can take the keyboard focus.

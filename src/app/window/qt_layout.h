@@ -10,7 +10,7 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 // The layout table's values in Qt's own types.
 QFont uiFont(layout::Font font);

@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QString>
 
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 // One of the game's pictures, drawn for the display it shows on: the first
 // time it is asked for, so that a picture never shown costs nothing, and again

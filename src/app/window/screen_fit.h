@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QSize>
 
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 // Where the game's fixed layout stands in a window of any size: scaled by one
 // factor, the largest that fits, and centred, with bars where the window's

@@ -6,7 +6,7 @@
 #include <QRect>
 #include <string>
 
-#include "rules/controls.h"
+#include "interface/controls.h"
 
 // What the window shows of each control, for those who read it rather than
 // look at it: the screen reader reads the window through this alone.

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "rules/layout.h"
+#include "constants/layout.h"
 
 namespace {
 // Borders and a title bar, as most desktops draw them.

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rules/settings_fields.h"
+#include "files/settings_fields.h"
 
 #include <algorithm>
 
-#include "rules/number_text.h"
-#include "rules/platform.h"
+#include "files/number_text.h"
+#include "interface/platform.h"
 
 namespace {
 

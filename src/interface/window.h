@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "rules/controls.h"
+#include "interface/controls.h"
 
 // What the game's procedures do to the window. Positions are logical units
 // (x in twips, y in 0.81 twips); the window turns them into pixels.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rules/settings_boxes.h"
+#include "files/settings_boxes.h"
 
 SettingsTexts settingsBoxTexts(const Window& window) {
     SettingsTexts texts;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rules/number_text.h"
+#include "files/number_text.h"
 
 #include <cctype>
 #include <charconv>

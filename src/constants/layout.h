@@ -9,9 +9,9 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/controls.h"
-#include "rules/court.h"
-#include "rules/settings_fields.h"
+#include "interface/controls.h"
+#include "constants/court.h"
+#include "files/settings_fields.h"
 
 // The main window as data: every control's kind, place, text, font, look and
 // place in the stack. No Qt here: the Qt window is built from this table and

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "rules/match_record.h"
+#include "files/match_record.h"
 
 // What the records say of the players. A match the game played for red
 // (autoplay) counts for nobody.

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "rules/controls.h"
-#include "rules/court.h"
+#include "interface/controls.h"
+#include "constants/court.h"
 
 // The settings file: one line of five fields, read at start-up and written
 // when the game ends.

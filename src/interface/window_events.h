@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "rules/key.h"
+#include "interface/key.h"
 
 // What the window reports to the game: keys, clicks, the tick timer, the
 // close button and the focus going to another program. The window holds the

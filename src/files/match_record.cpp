@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "rules/match_record.h"
+#include "files/match_record.h"
 
 #include <charconv>
 #include <vector>
 
-#include "rules/number_text.h"
+#include "files/number_text.h"
 
 namespace {
 

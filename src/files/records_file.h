@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/match_record.h"
+#include "files/match_record.h"
 
 // The records file: the last matches, one line each, oldest first. A line
 // that holds no record (edited by hand, cut short) is kept as it is and
