@@ -24,7 +24,7 @@ public:
     void setKeyPreview(bool on) override { real_.setKeyPreview(on); }
     void show() override { real_.show(); }
     void showAndActivate() override { real_.showAndActivate(); }
-    void showBluePlayer(bool person) override { real_.showBluePlayer(person); }
+    void blueChangedHands() override { real_.blueChangedHands(); }
 
 private:
     Window& real_;

@@ -34,7 +34,6 @@ int main(int argc, char** argv) {
     game.startUp();
     // Looked for once the first frame is out: it never waits for pads.
     Gamepads pads(window);
-    pads.followBluePlayer([&game] { return game.bluePlayedByPerson(); });
     afterFirstFrame(window, [&pads] { pads.watch(); });
     return QApplication::exec();
 }

@@ -10,7 +10,7 @@ void Game::handOverBlue() {
     m.bluePerson = !m.bluePerson;
     m.blueThrowUp = false;
     w.setText(Control::computerScoreLabel, blueNames().scoreLabel);
-    w.showBluePlayer(m.bluePerson);
+    w.blueChangedHands();
 }
 
 Game::BlueNames Game::blueNames() {

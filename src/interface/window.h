@@ -32,6 +32,8 @@ public:
     virtual void show() = 0;
     virtual void showAndActivate() = 0;
 
-    // Who plays blue: the computer, or a person, whom a screen reader names Player 2.
-    virtual void showBluePlayer(bool person) = 0;
+    // Blue went from the computer to a person or back: the window asks the
+    // game who plays it now (WindowEvents::bluePlayedByPerson), and a screen
+    // reader names a person's controls Player 2's.
+    virtual void blueChangedHands() = 0;
 };

@@ -6,8 +6,8 @@
 #include "interface/key.h"
 
 // What the window reports to the game: keys, clicks, the tick timer, the
-// close button and the focus going to another program. The window holds the
-// game only through this.
+// close button and the focus going to another program; and what it asks of
+// the game: who plays blue. The window holds the game only through this.
 class WindowEvents {
 public:
     virtual ~WindowEvents() = default;
@@ -25,10 +25,14 @@ public:
     // The focus went to another program; the game's own windows, the quit
     // prompt among them, do not count.
     virtual void focusLost() = 0;
+
+    // A second person plays blue, not the computer.
+    virtual bool bluePlayedByPerson() const = 0;
 };
 
-// Events that go nowhere: where the window's events go until a game is
-// attached, and the base of a listener that hears only some of them.
+// Events that go nowhere, and the computer on blue: where the window's events
+// go until a game is attached, and the base of a listener that hears only
+// some of them.
 class NoWindowEvents : public WindowEvents {
 public:
     void keyDown(Key) override {}
@@ -38,4 +42,5 @@ public:
     void instructionsClicked() override {}
     void windowClosed() override {}
     void focusLost() override {}
+    bool bluePlayedByPerson() const override { return false; }
 };

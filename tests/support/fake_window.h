@@ -37,7 +37,7 @@ public:
         ++activations;
     }
 
-    void showBluePlayer(bool person) override { bluePerson = person; }
+    void blueChangedHands() override {}
 
     ControlState& at(Control c) { return controls[static_cast<std::size_t>(c)]; }
     const ControlState& at(Control c) const { return controls[static_cast<std::size_t>(c)]; }
@@ -49,5 +49,4 @@ public:
     std::vector<std::string> announcements;  // every text put in the announcer box, in order
     bool shown = false;
     int activations = 0;  // times raised and activated
-    bool bluePerson = false;
 };

@@ -21,8 +21,8 @@
 #include "app/desktop/qt_platform.h"
 #include "app/pads/gamepads.h"
 #include "app/pads/joystick_devices.h"
-#include "game_access.h"
 #include "constants/court.h"
+#include "game_access.h"
 #include "interface/window_events.h"
 #include "started_window.h"
 #include "virtual_pad.h"
@@ -50,7 +50,6 @@ class Gamepad : public StartedWindow, public testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         StartedWindow::SetUp();
-        pads.followBluePlayer([this] { return game.bluePlayedByPerson(); });
         ASSERT_TRUE(pads.listen());
     }
     bool withNodes() const { return GetParam(); }

@@ -22,8 +22,10 @@ constexpr int patience = 5000;
 class CountedKeys final : public NoWindowEvents {
 public:
     void keyDown(Key key) override { ++count[key]; }
+    bool bluePlayedByPerson() const override { return bluePerson; }
 
     std::map<Key, int> count;
+    bool bluePerson = false;
 };
 
 class TwoPeopleHolding : public ::testing::Test {
@@ -31,11 +33,15 @@ protected:
     void SetUp() override {
         window.attach(keys);
         window.setKeyPreview(true);
-        window.showBluePlayer(true);
+        blueTo(true);
         window.showAndActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
+    void blueTo(bool person) {
+        keys.bluePerson = person;
+        window.blueChangedHands();
+    }
     void send(QEvent::Type type, Qt::Key key, bool autoRepeat = false, quint32 keysym = 0) {
         QKeyEvent event(type, key, Qt::NoModifier, 0, keysym, 0, QString(), autoRepeat);
         QCoreApplication::sendEvent(window.windowHandle(), &event);
@@ -115,11 +121,11 @@ TEST_F(TwoPeopleHolding, LosingTheFocusOrTheSecondPersonStopsEveryRepeat) {
              elsewhere.activateWindow();
              ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
          }},
-        {"the computer plays blue again", [&] { window.showBluePlayer(false); }},
+        {"the computer plays blue again", [&] { blueTo(false); }},
     };
     for (const auto& [stop, act] : stops) {
         SCOPED_TRACE(stop);
-        window.showBluePlayer(true);
+        blueTo(true);
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         press(Qt::Key_W);
@@ -140,7 +146,7 @@ TEST_F(TwoPeopleHolding, OtherKeysAndTheOnePlayerGameHearTheDesktopsRepeats) {
     EXPECT_EQ(keys.count[Key::blueThrowUp], 2);
     EXPECT_EQ(keys.count[Key::space], 2);
 
-    window.showBluePlayer(false);
+    blueTo(false);
     press(Qt::Key_Left);
     press(Qt::Key_Left, true);
     press(Qt::Key_A, true);

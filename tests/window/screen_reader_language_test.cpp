@@ -12,6 +12,7 @@
 #include "app/desktop/translations.h"
 #include "app/screen_reader/window_accessibility.h"
 #include "app/window/game_window.h"
+#include "interface/window_events.h"
 
 // A screen reader names the controls in the desktop's language: ctest runs
 // this with each of the game's languages in LANG, beside DesktopLanguage.
@@ -47,6 +48,10 @@ const std::vector<SpokenNames> languages{
      "O jogador 2 no campo. W A S D movem o jogador, Shift esquerdo lança para cima."},
 };
 
+struct PersonOnBlue final : NoWindowEvents {
+    bool bluePlayedByPerson() const override { return true; }
+};
+
 const SpokenNames& inDesktopLanguage() {
     for (const SpokenNames& names : languages)
         if (names.language == QLocale().language()) return names;
@@ -57,6 +62,7 @@ TEST(ScreenReaderLanguage, NamesAndDescriptionsSpeakIt) {
     const Translations translations;
     const AccessibleEvents events;
     WindowAccessibility accessibility;
+    PersonOnBlue person;
     GameWindow window(accessibility);
     const SpokenNames& expected = inDesktopLanguage();
     auto spoken = [&](Control c) { return QAccessible::queryAccessibleInterface(window.childWidget(c)); };
@@ -66,7 +72,8 @@ TEST(ScreenReaderLanguage, NamesAndDescriptionsSpeakIt) {
               expected.playerScoreBox);
     EXPECT_EQ(spoken(Control::ballSpeedBox)->text(QAccessible::Description).toStdString(),
               expected.ballSpeedDescription);
-    window.showBluePlayer(true);
+    window.attach(person);
+    window.blueChangedHands();
     EXPECT_EQ(spoken(Control::computerScoreBox)->text(QAccessible::Name).toStdString(),
               expected.player2ScoreBox);
     EXPECT_EQ(spoken(Control::computerSprite)->text(QAccessible::Description).toStdString(),

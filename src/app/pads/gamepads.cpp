@@ -18,9 +18,9 @@ constexpr auto pollInterval = 10ms;
 // A quarter of the stick's travel: a worn stick resting off centre stays still.
 constexpr int stickDeadZone = 32768 / 4;
 
-std::size_t index(PadSide side) { return static_cast<std::size_t>(side); }
+std::size_t index(Side side) { return static_cast<std::size_t>(side); }
 
-const char* nameOf(PadSide side) { return side == PadSide::red ? "red" : "blue"; }
+const char* nameOf(Side side) { return side == Side::red ? "red" : "blue"; }
 
 std::uint8_t bit(PadPress direction) { return std::uint8_t(1u << static_cast<unsigned>(direction)); }
 
@@ -70,14 +70,13 @@ bool initWithoutSessionBus(const SdlLibrary& sdl) {
 }  // namespace
 
 Gamepads::Gamepads(GameWindow& window, NodeOf nodeOf, QString deviceList)
-    : window_(window), nodeOf_(std::move(nodeOf)), deviceList_(std::move(deviceList)) {
+    : window_(window),
+      nodeOf_(std::move(nodeOf)),
+      deviceList_(std::move(deviceList)),
+      sides_([this](SDL_JoystickID id, Side side) { tookSide(id, side); }) {
     connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &Gamepads::devicesChanged);
     connect(&poll_, &QTimer::timeout, this, &Gamepads::poll);
     poll_.setInterval(pollInterval);
-}
-
-void Gamepads::followBluePlayer(std::function<bool()> bluePlayedByPerson) {
-    bluePlayedByPerson_ = std::move(bluePlayedByPerson);
 }
 
 Gamepads::~Gamepads() {
@@ -149,6 +148,7 @@ void Gamepads::opened(int deviceIndex) {
     const SDL_JoystickID id = sdl_->instanceId(sdl_->joystick(controller));
     const auto [pad, added] = pads_.try_emplace(id, Pad{controller});
     if (!added) return sdl_->close(controller);
+    sides_.plugged(id);
     // Read from the event loop, not from the node's wake-up: reading may close the pad.
     pad->second.node = DeviceNode::open(nodeOf(id, controller), pollInterval, [this] {
         QMetaObject::invokeMethod(this, &Gamepads::poll, Qt::QueuedConnection);
@@ -165,6 +165,7 @@ void Gamepads::closed(SDL_JoystickID id) {
     std::fprintf(stderr, "fronton: gamepad disconnected: %s\n", name ? name : "unnamed");
     sdl_->close(pad->second.controller);
     pads_.erase(pad);
+    sides_.unplugged(id);
     heldChanged();
 }
 
@@ -176,7 +177,7 @@ void Gamepads::button(SDL_JoystickID id, int button, bool down) {
         dpad = down ? dpad | direction : dpad & ~direction;
         return heldChanged();
     }
-    if (const auto pressed = pressOf(button); pressed && down) press(sideOf(pad->second), *pressed);
+    if (const auto pressed = pressOf(button); pressed && down) press(sideOf(id), *pressed);
 }
 
 void Gamepads::stickMoved(SDL_JoystickID id, int axis, int value) {
@@ -192,31 +193,11 @@ void Gamepads::stickMoved(SDL_JoystickID id, int axis, int value) {
     heldChanged();
 }
 
-// Pads keep their sides only while a person plays blue; in a one-player game
-// every pad is red's.
-PadSide Gamepads::sideOf(Pad& pad) {
-    if (!bluePlayedByPerson_()) return PadSide::red;
-    if (!pad.side) takeSides();
-    return pad.side.value_or(PadSide::red);
-}
+Side Gamepads::sideOf(SDL_JoystickID id) { return sides_.sideOf(id, window_.bluePlayedByPerson()); }
 
-// In the order the pads came, each without a side takes a free one: blue for
-// a lone pad or beside a red one, else red.
-void Gamepads::takeSides() {
-    const auto taken = [this](PadSide side) {
-        return std::ranges::any_of(pads_, [side](const auto& pad) { return pad.second.side == side; });
-    };
-    for (auto& [id, pad] : pads_) {
-        if (pad.side) continue;
-        if (!taken(PadSide::blue) && (pads_.size() == 1 || taken(PadSide::red)))
-            pad.side = PadSide::blue;
-        else if (!taken(PadSide::red))
-            pad.side = PadSide::red;
-        else
-            continue;
-        const char* name = sdl_->name(pad.controller);
-        std::fprintf(stderr, "fronton: gamepad plays %s: %s\n", nameOf(*pad.side), name ? name : "unnamed");
-    }
+void Gamepads::tookSide(SDL_JoystickID id, Side side) {
+    const char* name = sdl_->name(pads_.at(id).controller);
+    std::fprintf(stderr, "fronton: gamepad plays %s: %s\n", nameOf(side), name ? name : "unnamed");
 }
 
 // A direction newly held anywhere on a side is pressed at once and repeats
@@ -225,8 +206,8 @@ void Gamepads::takeSides() {
 void Gamepads::heldChanged() {
     std::array<Directions, 2> held{};
     for (auto& [id, pad] : pads_)
-        held[index(sideOf(pad))] |= pad.dpad | stickDirections(pad.stickX, pad.stickY);
-    for (PadSide side : {PadSide::red, PadSide::blue}) {
+        held[index(sideOf(id))] |= pad.dpad | stickDirections(pad.stickX, pad.stickY);
+    for (Side side : {Side::red, Side::blue}) {
         const std::size_t i = index(side);
         const Directions newlyHeld = held[i] & ~held_[i];
         held_[i] = held[i];
@@ -239,14 +220,14 @@ void Gamepads::heldChanged() {
     }
 }
 
-void Gamepads::pressHeld(PadSide side, Directions directions) {
+void Gamepads::pressHeld(Side side, Directions directions) {
     for (PadPress direction : {PadPress::left, PadPress::up, PadPress::right, PadPress::down})
         if (directions & bit(direction)) press(side, direction);
 }
 
 // Handed on from the event loop, not from here: an answer to the quit prompt
 // comes while the prompt waits in a loop of its own, and the pads are read there too.
-void Gamepads::press(PadSide side, PadPress pressed) {
+void Gamepads::press(Side side, PadPress pressed) {
     QMetaObject::invokeMethod(
         this, [this, side, pressed] { deliverPadPress(pressed, side, window_); }, Qt::QueuedConnection);
 }

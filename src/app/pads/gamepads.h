@@ -13,20 +13,18 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <optional>
 
 #include "app/pads/device_node.h"
 #include "app/pads/joystick_devices.h"
 #include "app/pads/pad_press.h"
+#include "app/pads/pad_sides.h"
 #include "app/pads/sdl_library.h"
 #include "app/window/held_repeat.h"
 
 class GameWindow;
 
 // Every pad plugged in, each another hand on player 1's keys, or, while a
-// second person plays blue, on one side's: a lone pad plays blue, of two or
-// more the first plays red and the second blue, and a pad keeps the side it
-// took until it is unplugged (pads beyond two help red). Until a pad
+// second person plays blue, on one side's (PadSides). Until a pad
 // appears nothing runs: the folder of input devices is watched by the kernel
 // and the pad library is not loaded. Once loaded it is read when a pad's
 // device node has input. It is read a hundred times a second for a few
@@ -44,8 +42,6 @@ public:
 
     // Starts watching for pads, and listens if one is plugged in already.
     void watch();
-    // Asked at each press whether a person plays blue; until told, nobody does.
-    void followBluePlayer(std::function<bool()> bluePlayedByPerson);
     // Loads the pad library and listens for pads for a while (long enough for
     // the system to set up a device node and its permissions); false when the
     // library or its game-controller part cannot be had.
@@ -63,7 +59,6 @@ private:
         int stickX = 0;
         int stickY = 0;
         std::unique_ptr<DeviceNode> node{};
-        std::optional<PadSide> side{};  // taken in the first two-player game it plays
     };
 
     void devicesChanged();
@@ -75,11 +70,11 @@ private:
     void closed(SDL_JoystickID id);
     void button(SDL_JoystickID id, int button, bool down);
     void stickMoved(SDL_JoystickID id, int axis, int value);
-    PadSide sideOf(Pad& pad);
-    void takeSides();
+    Side sideOf(SDL_JoystickID id);
+    void tookSide(SDL_JoystickID id, Side side);
     void heldChanged();
-    void pressHeld(PadSide side, Directions directions);
-    void press(PadSide side, PadPress press);
+    void pressHeld(Side side, Directions directions);
+    void press(Side side, PadPress press);
 
     GameWindow& window_;
     NodeOf nodeOf_;
@@ -87,11 +82,11 @@ private:
     const SdlLibrary* sdl_ = nullptr;
     QFileSystemWatcher devices_;
     QTimer poll_;
-    std::function<bool()> bluePlayedByPerson_ = [] { return false; };
     // Each side's held directions repeat on their own.
-    std::array<HeldRepeat, 2> repeat_{HeldRepeat([this] { pressHeld(PadSide::red, held_[0]); }),
-                                      HeldRepeat([this] { pressHeld(PadSide::blue, held_[1]); })};
+    std::array<HeldRepeat, 2> repeat_{HeldRepeat([this] { pressHeld(Side::red, held_[0]); }),
+                                      HeldRepeat([this] { pressHeld(Side::blue, held_[1]); })};
     QDeadlineTimer listenUntil_;
     std::map<SDL_JoystickID, Pad> pads_;  // in the order they came: SDL counts its ids up
+    PadSides sides_;
     std::array<Directions, 2> held_{};
 };

@@ -23,8 +23,8 @@ std::optional<Key> blueKeyFor(PadPress press) {
 }
 
 // Start, Back and Y are the game's, whichever side presses them.
-std::optional<Key> gameKeyFor(PadPress press, PadSide side) {
-    if (side == PadSide::blue)
+std::optional<Key> gameKeyFor(PadPress press, Side side) {
+    if (side == Side::blue)
         if (const auto key = blueKeyFor(press)) return key;
     switch (press) {
     case PadPress::left: return Key::left;
@@ -58,7 +58,7 @@ void typeInto(QWindow* dialog, Qt::Key key) {
 }
 }  // namespace
 
-void deliverPadPress(PadPress press, PadSide side, GameWindow& window) {
+void deliverPadPress(PadPress press, Side side, GameWindow& window) {
     if (QWidget* prompt = QApplication::activeModalWidget()) {
         if (const auto key = promptKeyFor(press); key && prompt->windowHandle())
             typeInto(prompt->windowHandle(), *key);

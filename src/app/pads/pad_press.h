@@ -3,16 +3,15 @@
 
 #pragma once
 
+#include "interface/side.h"
+
 class GameWindow;
 
 // What a pad can press: the four directions and the five buttons the game uses.
 enum class PadPress { left, up, right, down, a, b, start, back, y };
 
-// The side a pad plays: red's keys, or a second person's on blue.
-enum class PadSide { red, blue };
-
 // A press goes where the keyboard's would: to the quit prompt while it is
 // open (A is Enter, B and Start are Escape, the rest does nothing there), else
 // to the game as the key it stands for on the pad's side while its window is
 // active. It never reaches a text box, so a pad types nothing into the settings.
-void deliverPadPress(PadPress press, PadSide side, GameWindow& window);
+void deliverPadPress(PadPress press, Side side, GameWindow& window);

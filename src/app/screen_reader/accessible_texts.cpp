@@ -5,10 +5,11 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <algorithm>
 #include <array>
-#include <optional>
 
 #include "app/window/qt_layout.h"
+#include "app/window/shown_controls.h"
 
 namespace {
 constexpr auto context = "Accessible";
@@ -97,36 +98,37 @@ QString asOneLine(const QString& shown) { return shown.simplified(); }
 }  // namespace
 
 namespace {
-// Player 2's names for blue's controls; none for the others.
-std::optional<QString> player2Name(Control c, const QString& shown) {
-    switch (c) {
-    case Control::computerScoreBox:
-        return QCoreApplication::translate("Accessible", "Player 2 score: %1").arg(shown);
-    case Control::computerScoreLabel: return QCoreApplication::translate("Accessible", "Player 2 score");
-    case Control::computerSprite: return QCoreApplication::translate("Accessible", "Player 2");
-    case Control::computerCatchPose: return QCoreApplication::translate("Accessible", "Player 2 catching");
-    default: return std::nullopt;
-    }
-}
+// Player 2's names and descriptions for blue's controls, which a person plays.
+constexpr std::array<Spoken, bluesControls.size()> player2Spoken{{
+    {Control::computerScoreLabel, QT_TRANSLATE_NOOP("Accessible", "Player 2 score"),
+     QT_TRANSLATE_NOOP("Accessible", "Player 2's points")},
+    {Control::computerSprite, QT_TRANSLATE_NOOP("Accessible", "Player 2"),
+     QT_TRANSLATE_NOOP("Accessible", "Player 2 on the court. W A S D move, Left Shift throws up.")},
+    {Control::computerCatchPose, QT_TRANSLATE_NOOP("Accessible", "Player 2 catching"),
+     QT_TRANSLATE_NOOP("Accessible", "Shows while player 2 holds the ball")},
+    {Control::computerScoreBox, QT_TRANSLATE_NOOP("Accessible", "Player 2 score: %1"),
+     QT_TRANSLATE_NOOP("Accessible", "Player 2's points")},
+}};
 
-// And Player 2's descriptions of them.
-std::optional<QString> player2Description(Control c) {
-    switch (c) {
-    case Control::computerScoreBox:
-    case Control::computerScoreLabel: return QCoreApplication::translate("Accessible", "Player 2's points");
-    case Control::computerSprite:
-        return QCoreApplication::translate("Accessible",
-                                           "Player 2 on the court. W A S D move, Left Shift throws up.");
-    case Control::computerCatchPose:
-        return QCoreApplication::translate("Accessible", "Shows while player 2 holds the ball");
-    default: return std::nullopt;
-    }
+constexpr bool coversBluesControls() {
+    for (std::size_t i = 0; i < player2Spoken.size(); ++i)
+        if (player2Spoken[i].control != bluesControls[i]) return false;
+    return true;
+}
+static_assert(coversBluesControls(), "Player 2's texts must follow blue's controls");
+
+// Null for a control that is not blue's, or while the computer plays blue.
+const Spoken* player2SpokenFor(Control c, bool bluePerson) {
+    const auto found = std::ranges::find(player2Spoken, c, &Spoken::control);
+    return bluePerson && found != player2Spoken.end() ? &*found : nullptr;
 }
 }  // namespace
 
 QString accessibleName(Control c, const QString& shown, bool bluePerson) {
-    if (bluePerson)
-        if (auto name = player2Name(c, shown)) return *name;
+    if (const Spoken* player2 = player2SpokenFor(c, bluePerson)) {
+        const QString name = translated(player2->name);
+        return c == Control::computerScoreBox ? name.arg(shown) : name;
+    }
     switch (c) {
     case Control::playerScoreBox:
         return QCoreApplication::translate("Accessible", "Player 1 score: %1").arg(shown);
@@ -139,8 +141,7 @@ QString accessibleName(Control c, const QString& shown, bool bluePerson) {
 }
 
 QString accessibleDescription(Control c, bool bluePerson) {
-    if (bluePerson)
-        if (auto description = player2Description(c)) return *description;
+    if (const Spoken* player2 = player2SpokenFor(c, bluePerson)) return translated(player2->description);
     return translated(spokenFor(c).description);
 }
 

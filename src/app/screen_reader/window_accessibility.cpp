@@ -9,8 +9,8 @@
 
 WindowAccessibility::WindowAccessibility() { installAccessibleInterfaces(); }
 
-void WindowAccessibility::childShows(QWidget& child, Control c, const QString& shown) {
-    nameForScreenReader(child, c, shown, bluePerson_);
+void WindowAccessibility::childShows(QWidget& child, Control c, const QString& shown, bool bluePerson) {
+    nameForScreenReader(child, c, shown, bluePerson);
 }
 
 // A child of the window, which owns it from here on.
@@ -22,10 +22,6 @@ void WindowAccessibility::visibilityChanged(QWidget& window, Control c, bool vis
     tellVisibilityChanged(window, c, visible);
 }
 
-// The painted score label is named here; the window shows blue's child windows again.
-void WindowAccessibility::bluePlayerChanged(QWidget& window, bool person) {
-    bluePerson_ = person;
-    tellNameChanged(window, Control::computerScoreLabel);
-}
+void WindowAccessibility::nameChanged(QWidget& window, Control c) { tellNameChanged(window, c); }
 
 void WindowAccessibility::windowGoing(QWidget& window) { forgetAccessibleInterface(window); }

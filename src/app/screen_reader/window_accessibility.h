@@ -12,13 +12,10 @@ class WindowAccessibility final : public WindowWatcher {
 public:
     WindowAccessibility();
 
-    void childShows(QWidget& child, Control c, const QString& shown) override;
+    void childShows(QWidget& child, Control c, const QString& shown, bool bluePerson) override;
     void controlsBuilt(QWidget& window) override;
     void captionChanged(QWidget& window, Control c) override;
     void visibilityChanged(QWidget& window, Control c, bool visible) override;
-    void bluePlayerChanged(QWidget& window, bool person) override;
+    void nameChanged(QWidget& window, Control c) override;
     void windowGoing(QWidget& window) override;
-
-private:
-    bool bluePerson_ = false;
 };

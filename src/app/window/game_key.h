@@ -8,7 +8,7 @@
 #include "interface/key.h"
 
 // The game's key for a Qt key and the platform's own code for it (the XKB
-// keysym on X11 and Wayland): the arrows, Escape, Space and End are red's and
-// the game's; W A S D and Left Shift are blue's, F2 hands blue over; every
-// other key is Key::other.
+// keysym on X11 and Wayland): the arrows and Space are red's, W A S D and Left
+// Shift a second person's on blue; Escape, End, F2 (who plays blue) and F3
+// (the records) are the game's; every other key is Key::other.
 Key gameKey(int qtKey, std::uint32_t nativeVirtualKey);

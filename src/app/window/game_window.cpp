@@ -7,7 +7,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -21,15 +20,14 @@
 #include "app/window/child_controls.h"
 #include "app/window/fill_around.h"
 #include "app/window/full_screen.h"
-#include "app/window/game_key.h"
 #include "app/window/paint_bands.h"
 #include "app/window/picture_box.h"
 #include "app/window/qt_layout.h"
 #include "app/window/window_watcher.h"
 #include "app/window/windowed_place.h"
+#include "constants/tick_period.h"
 #include "drawing/blank_image.h"
 #include "drawing/pictures.h"
-#include "constants/tick_period.h"
 #include "interface/window_events.h"
 
 namespace {
@@ -54,11 +52,11 @@ NoWindowEvents noGame;
 // What a window with no watcher tells: nothing to no one.
 class NoWatcher final : public WindowWatcher {
 public:
-    void childShows(QWidget&, Control, const QString&) override {}
+    void childShows(QWidget&, Control, const QString&, bool) override {}
     void controlsBuilt(QWidget&) override {}
     void captionChanged(QWidget&, Control) override {}
     void visibilityChanged(QWidget&, Control, bool) override {}
-    void bluePlayerChanged(QWidget&, bool) override {}
+    void nameChanged(QWidget&, Control) override {}
     void windowGoing(QWidget&) override {}
 };
 NoWatcher noWatcher;
@@ -108,7 +106,7 @@ void GameWindow::buildControls() {
             continue;
         }
         QWidget* child = createChildControl(*entry, this);
-        watcher_.childShows(*child, c, childText(*child));
+        watcher_.childShows(*child, c, childText(*child), bluePlayedByPerson());
         children_[indexOf(c)] = child;
         childPlaces_[indexOf(c)] = child->geometry();
         if (auto* button = qobject_cast<QPushButton*>(child))
@@ -144,20 +142,25 @@ void GameWindow::setText(Control c, const std::string& text) {
     const QString qtext = QString::fromStdString(text);
     if (QWidget* child = childWidget(c)) {
         setChildText(*child, qtext);
-        return watcher_.childShows(*child, c, childText(*child));
+        return watcher_.childShows(*child, c, childText(*child), bluePlayedByPerson());
     }
     const bool changed = painted(c).setCaption(qtext);
     update(fit_.toWindow(painted(c).place()));
     if (changed) watcher_.captionChanged(*this, c);
 }
 
-void GameWindow::showBluePlayer(bool person) {
-    bluePerson_ = person;
-    if (!person) heldKeys_.releaseAll();
-    watcher_.bluePlayerChanged(*this, person);
-    for (Control c : {Control::computerSprite, Control::computerCatchPose, Control::computerScoreBox})
-        watcher_.childShows(*childWidget(c), c, childText(*childWidget(c)));
+// Blue's controls are named after who plays blue.
+void GameWindow::blueChangedHands() {
+    keys_.blueChangedHands();
+    for (Control c : bluesControls) {
+        if (QWidget* child = childWidget(c))
+            watcher_.childShows(*child, c, childText(*child), bluePlayedByPerson());
+        else
+            watcher_.nameChanged(*this, c);
+    }
 }
+
+bool GameWindow::bluePlayedByPerson() const { return events_->bluePlayedByPerson(); }
 
 bool GameWindow::isVisible(Control c) const {
     if (const QWidget* child = childWidget(c)) return !child->isHidden();
@@ -201,7 +204,7 @@ void GameWindow::setTimerEnabled(bool enabled) {
         tickTimer_.start();
 }
 
-void GameWindow::setKeyPreview(bool on) { keyPreview_ = on; }
+void GameWindow::setKeyPreview(bool on) { keys_.setKeyPreview(on); }
 
 void GameWindow::show() { QWidget::show(); }
 
@@ -221,41 +224,11 @@ QWidget* GameWindow::childWidget(Control c) const { return children_[indexOf(c)]
 PaintedItem& GameWindow::painted(Control c) { return *painted_[indexOf(c)]; }
 const PaintedItem& GameWindow::painted(Control c) const { return *painted_[indexOf(c)]; }
 
+// Key preview: the game's own window's keys and focus, and the quit prompt's keys.
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
-    const auto* key = dynamic_cast<const QKeyEvent*>(event);
-    if (watched != windowHandle())
-        return event->type() == QEvent::KeyPress && promptKey(qobject_cast<QWindow*>(watched), *key);
-    if (event->type() == QEvent::KeyPress) keyPressed(*key);
-    if (event->type() == QEvent::KeyRelease) keyReleased(*key);
-    // A key let go in another window is never seen released here.
-    if (event->type() == QEvent::FocusOut) heldKeys_.releaseAll();
+    if (watched != windowHandle()) return keys_.promptEvent(qobject_cast<QWindow*>(watched), *event);
+    keys_.windowEvent(*event);
     return false;
-}
-
-// Whatever the game is doing, and the game hears the key as any other. With
-// the computer on blue, the desktop's repeats reach the game as they come.
-void GameWindow::keyPressed(const QKeyEvent& key) {
-    if (isFullScreenKey(key)) setFullScreen(!isFullScreen());
-    const Key pressed = gameKey(key.key(), key.nativeVirtualKey());
-    if (!bluePerson_ || !heldKeys_.pressed(pressed, key.isAutoRepeat())) keyDown(pressed);
-}
-
-void GameWindow::keyReleased(const QKeyEvent& key) {
-    if (bluePerson_) heldKeys_.released(gameKey(key.key(), key.nativeVirtualKey()), key.isAutoRepeat());
-}
-
-// The quit prompt's keys are its own but the full-screen key, which switches
-// the window behind it; the prompt stays in front, with the keyboard.
-bool GameWindow::promptKey(QWindow* prompt, const QKeyEvent& key) {
-    if (!prompt || !isFullScreenKey(key)) return false;
-    setFullScreen(!isFullScreen());
-    prompt->raise();
-    prompt->requestActivate();
-    return true;
-}
-
-void GameWindow::keyDown(Key key) {
-    if (keyPreview_) events_->keyDown(key);
 }
 
 // One rectangle of the exposed region at a time, in bands: under a clip of

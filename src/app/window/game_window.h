@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/window/full_screen.h"
-#include "app/window/held_keys.h"
+#include "app/window/key_router.h"
 #include "app/window/painted_item.h"
 #include "app/window/scaled_picture.h"
 #include "app/window/screen_fit.h"
@@ -17,9 +17,7 @@
 #include "interface/key.h"
 #include "interface/window.h"
 
-class QKeyEvent;
 class QPainter;
-class QWindow;
 class WindowEvents;
 class WindowWatcher;
 
@@ -49,8 +47,8 @@ public:
     void setKeyPreview(bool on) override;
     void show() override;
     void showAndActivate() override;
-    void showBluePlayer(bool person) override;
-    bool bluePlayedByPerson() const override { return bluePerson_; }
+    void blueChangedHands() override;
+    bool bluePlayedByPerson() const override;
 
     using QWidget::isVisible;
     using QWidget::move;
@@ -70,9 +68,9 @@ public:
     QWidget* childWidget(Control c) const;
     // A game key pressed on the keyboard or by other means (a pad): with key
     // preview on it reaches the game.
-    void keyDown(Key key);
+    void keyDown(Key key) { keys_.keyDown(key); }
     // Whether the window repeats this key itself, held while a person plays blue.
-    bool repeats(Key key) const { return heldKeys_.held(key); }
+    bool repeats(Key key) const { return keys_.repeats(key); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,9 +81,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool promptKey(QWindow* prompt, const QKeyEvent& key);
-    void keyPressed(const QKeyEvent& key);
-    void keyReleased(const QKeyEvent& key);
     void buildControls();
     void setInitialFocus();
     void placeCentred();
@@ -99,10 +94,7 @@ private:
 
     WindowWatcher& watcher_;
     WindowEvents* events_;
-    bool keyPreview_ = false;
-    bool bluePerson_ = false;
-    HeldKeys heldKeys_{[this](Key key) { keyDown(key); }};  // while a person plays blue
-    QTimer tickTimer_{this};                                // a child, where tests find it
+    QTimer tickTimer_{this};  // a child, where tests find it
     ScaledPicture court_{layout::Picture::court};
     const uchar* advisedStore_ = nullptr;  // the backing store's pixels, once advised
     std::array<QWidget*, controlCount> children_{};
@@ -111,4 +103,5 @@ private:
     std::optional<Control> pressed_;
     ScreenFit fit_;
     FullScreen fullScreen_{*this};
+    KeyRouter keys_{[this]() -> WindowEvents& { return *events_; }, fullScreen_};
 };

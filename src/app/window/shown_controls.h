@@ -4,9 +4,16 @@
 #pragma once
 
 #include <QRect>
+#include <array>
 #include <string>
 
 #include "interface/controls.h"
+
+// Blue's controls, which a screen reader names after who plays blue: the
+// computer, or a person, Player 2. The painted score label first, then the
+// child windows from the bottom of the stack up.
+inline constexpr std::array bluesControls{Control::computerScoreLabel, Control::computerSprite,
+                                          Control::computerCatchPose, Control::computerScoreBox};
 
 // What the window shows of each control, for those who read it rather than
 // look at it: the screen reader reads the window through this alone.

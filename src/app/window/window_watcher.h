@@ -13,17 +13,17 @@ class QWidget;
 // what changes, and it reads the rest through ShownControls.
 class WindowWatcher {
 public:
-    // A child window as it is built and whenever its text is set: `shown` is
-    // what it shows now.
-    virtual void childShows(QWidget& child, Control c, const QString& shown) = 0;
+    // A child window as it is built, whenever its text is set and whenever
+    // blue changes hands: `shown` is what it shows now, and `bluePerson`
+    // whether a person plays blue now.
+    virtual void childShows(QWidget& child, Control c, const QString& shown, bool bluePerson) = 0;
     // Every child window is built; none has the focus yet.
     virtual void controlsBuilt(QWidget& window) = 0;
     // A painted item's caption changed, or it showed or hid.
     virtual void captionChanged(QWidget& window, Control c) = 0;
     virtual void visibilityChanged(QWidget& window, Control c, bool visible) = 0;
-    // A person took blue over from the computer, or gave it back; blue's child
-    // windows are shown again right after.
-    virtual void bluePlayerChanged(QWidget& window, bool person) = 0;
+    // A painted item of blue's has a new name: blue changed hands.
+    virtual void nameChanged(QWidget& window, Control c) = 0;
     // The window is being taken apart and is still whole.
     virtual void windowGoing(QWidget& window) = 0;
 
