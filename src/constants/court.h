@@ -19,14 +19,3 @@ inline constexpr double areaLeft = 0, areaRight = 11500;
 inline constexpr double autoplayRight = 6000;
 inline constexpr double areaTop = 7100, areaBottom = 10700;
 }  // namespace court
-
-// A settings box's bounds for the speed rule.
-struct SpeedBounds {
-    double low, high;
-};
-
-namespace speeds {
-inline constexpr SpeedBounds player{150, 250};
-inline constexpr SpeedBounds computer{10, 30};
-inline constexpr SpeedBounds ball{50, 200};
-}  // namespace speeds

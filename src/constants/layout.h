@@ -9,9 +9,8 @@
 #include <optional>
 #include <string_view>
 
+#include "files/settings_table.h"
 #include "interface/controls.h"
-#include "constants/court.h"
-#include "files/settings_fields.h"
 
 // The main window as data: every control's kind, place, text, font, look and
 // place in the stack. No Qt here: the Qt window is built from this table and
@@ -69,8 +68,11 @@ struct ControlLayout {
     bool multiLine = false;
     int tabIndex = -1;  // -1: takes no focus
     bool visibleAtStart = true;
+    // The settings box a label names.
+    std::optional<Control> labelFor = std::nullopt;
     // A speed box's bounds, and its label's: the label's text and what a
-    // screen reader says of both show them at %1 and %2.
+    // screen reader says of both show them at %1 and %2. Like a settings
+    // box's text at start, they come from the settings table (withSettings).
     std::optional<SpeedBounds> speedBounds = std::nullopt;
 };
 
@@ -78,9 +80,21 @@ inline constexpr Rgb white{255, 255, 255};
 inline constexpr Rgb black{0, 0, 0};
 inline constexpr Rgb red{255, 0, 0};
 
+// The settings boxes start with their settings' defaults, and a speed box and
+// its label carry the speed's bounds.
+constexpr std::array<ControlLayout, controlCount> withSettings(std::array<ControlLayout, controlCount> rows) {
+    for (auto& row : rows) {
+        const std::size_t field = settingField(row.labelFor.value_or(row.control));
+        if (field == settingsTable.size()) continue;
+        if (!row.labelFor) row.text = settingsTable[field].defaultText;
+        row.speedBounds = settingsTable[field].speedBounds;
+    }
+    return rows;
+}
+
 // Child-window controls first, then the painted items; within each layer the
 // first one lies on top. The order is that of the Control enum.
-inline constexpr std::array<ControlLayout, controlCount> controls{{
+inline constexpr std::array<ControlLayout, controlCount> controls = withSettings({{
     {.control = Control::announcerBox,
      .name = "announcerBox",
      .kind = Kind::textBox,
@@ -97,7 +111,6 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .name = "autoplayBox",
      .kind = Kind::textBox,
      .place = {1200, 1920, 255, 285},
-     .text = defaultSetting::autoplay,
      .tabIndex = 19},
     {.control = Control::instructionsButton,
      .name = "instructionsButton",
@@ -119,33 +132,26 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .name = "talkingBox",
      .kind = Kind::textBox,
      .place = {13080, 2280, 255, 285},
-     .text = defaultSetting::talking,
      .align = Align::centre,
      .tabIndex = 16},
     {.control = Control::playerSpeedBox,
      .name = "playerSpeedBox",
      .kind = Kind::textBox,
      .place = {12960, 2640, 375, 285},
-     .text = defaultSetting::playerSpeed,
      .align = Align::centre,
-     .tabIndex = 14,
-     .speedBounds = speeds::player},
+     .tabIndex = 14},
     {.control = Control::computerSpeedBox,
      .name = "computerSpeedBox",
      .kind = Kind::textBox,
      .place = {12960, 3000, 375, 285},
-     .text = defaultSetting::computerSpeed,
      .align = Align::centre,
-     .tabIndex = 12,
-     .speedBounds = speeds::computer},
+     .tabIndex = 12},
     {.control = Control::ballSpeedBox,
      .name = "ballSpeedBox",
      .kind = Kind::textBox,
      .place = {12960, 3360, 375, 285},
-     .text = defaultSetting::ballSpeed,
      .align = Align::centre,
-     .tabIndex = 8,
-     .speedBounds = speeds::ball},
+     .tabIndex = 8},
     {.control = Control::computerCatchPose,
      .name = "computerCatchPose",
      .kind = Kind::pictureBox,
@@ -199,7 +205,8 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .place = {360, 1920, 855, 255},
      .text = translatable("Window", "Autoplay:"),
      .font = {8.25, true},
-     .textColour = white},
+     .textColour = white,
+     .labelFor = Control::autoplayBox},
     {.control = Control::recordsPicture,
      .name = "recordsPicture",
      .kind = Kind::image,
@@ -221,7 +228,8 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .text = translatable("Window", "Talking and Music Y/N:"),
      .font = {9.75, false},
      .textColour = white,
-     .align = Align::centre},
+     .align = Align::centre,
+     .labelFor = Control::talkingBox},
     {.control = Control::playerSpeedLabel,
      .name = "playerSpeedLabel",
      .kind = Kind::label,
@@ -229,7 +237,7 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .text = translatable("Window", "Player Speed %1-%2:"),
      .font = {9.75, false},
      .textColour = white,
-     .speedBounds = speeds::player},
+     .labelFor = Control::playerSpeedBox},
     {.control = Control::computerSpeedLabel,
      .name = "computerSpeedLabel",
      .kind = Kind::label,
@@ -237,7 +245,7 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .text = translatable("Window", "Computer Speed %1-%2:"),
      .font = {9.75, false},
      .textColour = white,
-     .speedBounds = speeds::computer},
+     .labelFor = Control::computerSpeedBox},
     {.control = Control::timeoutLabel,
      .name = "timeoutLabel",
      .kind = Kind::label,
@@ -254,7 +262,7 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .text = translatable("Window", "Ball Speed %1-%2:"),
      .font = {9.75, false},
      .textColour = white,
-     .speedBounds = speeds::ball},
+     .labelFor = Control::ballSpeedBox},
     {.control = Control::computerScoreLabel,
      .name = "computerScoreLabel",
      .kind = Kind::label,
@@ -275,7 +283,7 @@ inline constexpr std::array<ControlLayout, controlCount> controls{{
      .place = {2700, 8424, 255, 165},
      .textColour = black,
      .background = white},
-}};
+}});
 
 constexpr bool inControlOrder() {
     for (std::size_t i = 0; i < controls.size(); ++i)

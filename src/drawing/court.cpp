@@ -3,9 +3,10 @@
 
 // The court behind the whole window: the hall above, the playing wall, the
 // floor, the wood, the front wall at the right and the back line at the left.
-// The rally rules judge the ball by fixed limits that fall on the rows and
-// columns below; restyle freely, but keep those. They are logical pixels:
-// fillSharp puts their edges on whole device pixels at any display ratio.
+// The screen line, the pads, the wood and the front and back lines stand where
+// the rally rules judge the ball, worked out from the court's limits; restyle
+// the rest freely. Rows and columns are logical pixels: fillSharp puts their
+// edges on whole device pixels at any display ratio.
 
 #include "drawing/game_font.h"
 #include "drawing/pictures.h"
@@ -25,23 +26,32 @@
 #include <initializer_list>
 #include <utility>
 
+#include "constants/court.h"
 #include "constants/layout.h"
 
 namespace {
 
 constexpr int width = layout::courtWidth, height = layout::courtHeight;
 
+// The row and the column where the ball's top left corner stands at a limit.
+int rowAt(double y) { return layout::logicalToPixels(0, y).y; }
+int columnAt(double x) { return layout::logicalToPixels(x, 0).x; }
+// The ball shows as a circle this high and wide, this far right of its left.
+constexpr int ballSize = layout::ballDiameter, ballLeft = layout::ballInset;
+
 namespace row {
-constexpr int hallBottom = 322;
-constexpr int screenLine = 323;  // a ball whose top rises above it hit the screen
-constexpr int wallTop = 324;
-constexpr int upperPadBottom = 345;  // a ball above it at the front wall hit the pad
+const int screenLine = rowAt(court::screenLine);  // a ball whose top rises above it hit the screen
+const int hallBottom = screenLine - 1;
+const int wallTop = screenLine + 1;
+const int upperPadBottom =
+    rowAt(court::padTop) - 1;  // a ball whose top reaches it at the front wall hit the pad
 constexpr int wallBottom = 500;
 constexpr int wallFoot = 501;
 constexpr int floorTop = 502;
-constexpr int lowerPadTop = 589;  // a ball reaching it at the front wall hit the pad
-constexpr int floorBottom = 619;
-constexpr int woodTop = 620;  // a ball whose bottom reaches it hit the wood
+// A ball whose bottom reaches these went past the limit below the pads, or the wood's.
+const int lowerPadTop = rowAt(court::padBottom) + ballSize;
+const int woodTop = rowAt(court::woodLine) + ballSize;
+const int floorBottom = woodTop - 1;
 constexpr int last = height - 1;
 constexpr int frontLineTop = 136;
 constexpr int backLineTop = 71;
@@ -50,12 +60,13 @@ constexpr int postTop = 455;
 }  // namespace row
 
 namespace column {
-constexpr int backLineRight = 1;  // the back line fills columns 0 and 1
-constexpr int courtRight = 943;   // last column of the wall band and the floor
+const int backLineRight = columnAt(court::backLine);  // a ball whose left is in the back line passed it
+constexpr int courtRight = 943;                       // last column of the wall band and the floor
 constexpr int frontEdge = 944;
 constexpr int frontWallLeft = 945;
-constexpr int frontWallRight = 998;
-constexpr int frontLine = 999;  // the ball's right edge stops here at the front wall
+// The ball's right edge stops here at the front wall.
+const int frontLine = columnAt(court::frontWall) + ballLeft + ballSize;
+const int frontWallRight = frontLine - 1;
 constexpr int last = width - 1;
 constexpr std::array posts{77, 148, 214, 291, 366, 437, 506, 577, 639, 704, 762, 822, 880};
 constexpr std::array crownedPosts{214, 506, 704};

@@ -14,10 +14,9 @@
 #include <string>
 #include <string_view>
 
-#include "constants/court.h"
 #include "constants/layout.h"
-#include "files/settings_fields.h"
 #include "constants/winning_points.h"
+#include "files/settings_table.h"
 
 namespace {
 
@@ -61,14 +60,17 @@ QStringList winningParagraph(const char* english) {
 
 QString number(double value) { return QString::number(value); }
 
-// A speed's name with its bounds at %1 and %2 and its default at %3.
-QString speedName(const char* english, SpeedBounds bounds, std::string_view byDefault) {
-    return rules(english).arg(number(bounds.low), number(bounds.high),
-                              QString::fromUtf8(byDefault.data(), static_cast<qsizetype>(byDefault.size())));
+// A speed box's name with its bounds at %1 and %2 and its default at %3.
+QString speedName(const char* english, Control box) {
+    const Setting& speed = settingShownBy(box);
+    return rules(english).arg(
+        number(speed.speedBounds->low), number(speed.speedBounds->high),
+        QString::fromUtf8(speed.defaultText.data(), static_cast<qsizetype>(speed.defaultText.size())));
 }
 
-// What a speed means, from its slowest at %1 to its fastest at %2.
-QString speedMeaning(const char* english, SpeedBounds bounds) {
+// What a speed box's speed means, from its slowest at %1 to its fastest at %2.
+QString speedMeaning(const char* english, Control box) {
+    const SpeedBounds bounds = *settingShownBy(box).speedBounds;
     return rules(english).arg(number(bounds.low), number(bounds.high));
 }
 
@@ -89,21 +91,20 @@ QStringList lines() {
     page += setting(rules(QT_TRANSLATE_NOOP("Rules", "Talking and Music Y/N    default Y")),
                     rules(QT_TRANSLATE_NOOP("Rules", "Y: the announcer talks and music plays")));
     page += "";
-    page += setting(speedName(QT_TRANSLATE_NOOP("Rules", "Player Speed %1-%2     default %3"), speeds::player,
-                              defaultSetting::playerSpeed),
-                    rules(QT_TRANSLATE_NOOP("Rules", "how fast you move towards the ball")));
+    page += setting(
+        speedName(QT_TRANSLATE_NOOP("Rules", "Player Speed %1-%2     default %3"), Control::playerSpeedBox),
+        rules(QT_TRANSLATE_NOOP("Rules", "how fast you move towards the ball")));
     page += "";
     page +=
-        setting(speedName(QT_TRANSLATE_NOOP("Rules", "Computer Speed %1-%2     default %3"), speeds::computer,
-                          defaultSetting::computerSpeed),
+        setting(speedName(QT_TRANSLATE_NOOP("Rules", "Computer Speed %1-%2     default %3"),
+                          Control::computerSpeedBox),
                 speedMeaning(QT_TRANSLATE_NOOP("Rules", "how fast the computer runs: %1 slowest, %2 fastest"),
-                             speeds::computer));
+                             Control::computerSpeedBox));
     page += "";
-    page +=
-        setting(speedName(QT_TRANSLATE_NOOP("Rules", "Ball Speed %1-%2        default %3"), speeds::ball,
-                          defaultSetting::ballSpeed),
-                speedMeaning(QT_TRANSLATE_NOOP("Rules", "how fast the ball flies: %1 slowest, %2 fastest"),
-                             speeds::ball));
+    page += setting(
+        speedName(QT_TRANSLATE_NOOP("Rules", "Ball Speed %1-%2        default %3"), Control::ballSpeedBox),
+        speedMeaning(QT_TRANSLATE_NOOP("Rules", "how fast the ball flies: %1 slowest, %2 fastest"),
+                     Control::ballSpeedBox));
     page += "";
     page += winningParagraph(QT_TRANSLATE_NOOP(
         "Rules",

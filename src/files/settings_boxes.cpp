@@ -5,6 +5,6 @@
 
 SettingsTexts settingsBoxTexts(const Window& window) {
     SettingsTexts texts;
-    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) texts[i] = window.text(settingsBoxes[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = window.text(settingsTable[i].box);
     return texts;
 }

@@ -83,10 +83,6 @@ std::string joinedLine(const SettingsTexts& texts) {
     return line + "\r\n";
 }
 
-bool isSpeedField(std::size_t field) {
-    return field >= firstSpeedField && field < firstSpeedField + settingsSpeedBounds.size();
-}
-
 // A speed in the fewest bytes: the speed the rule would take from it, or
 // the empty text for one that is no number.
 std::string shortSpeed(const std::string& text, SpeedBounds bounds) {
@@ -113,9 +109,9 @@ SettingsTexts withinBound(SettingsTexts texts) {
             texts.begin(), texts.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
         const auto field = static_cast<std::size_t>(longest - texts.begin());
         const auto excess = size - Platform::mostFileBytes;
-        *longest = isSpeedField(field)
-                       ? shortSpeed(*longest, settingsSpeedBounds[field - firstSpeedField])
-                       : cutText(*longest, longest->size() - std::min(excess, longest->size()));
+        const auto speedBounds = settingsTable[field].speedBounds;
+        *longest = speedBounds ? shortSpeed(*longest, *speedBounds)
+                               : cutText(*longest, longest->size() - std::min(excess, longest->size()));
     }
     return texts;
 }

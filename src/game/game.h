@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "files/settings_table.h"
 #include "game/match_state.h"
 #include "game/side_keys.h"
-#include "constants/court.h"
 #include "interface/platform.h"
 #include "interface/window.h"
 #include "interface/window_events.h"

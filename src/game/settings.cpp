@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/game.h"
 #include "files/number_text.h"
 #include "files/settings_boxes.h"
 #include "files/settings_fields.h"
+#include "game/game.h"
 
 bool Game::readSettings() {
     const auto bytes = p.readFile(settingsFileName);
     if (!bytes) return false;
     const auto fields = readSettingsFields(*bytes);
     if (!fields) return false;
-    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) w.setText(settingsBoxes[i], (*fields)[i]);
+    for (std::size_t i = 0; i < fields->size(); ++i) w.setText(settingsTable[i].box, (*fields)[i]);
     return true;
 }
 
@@ -22,17 +22,17 @@ void Game::recoverSettings() {
     if (!p.writeFile(settingsFileName, settingsLine(defaultSettings)))
         p.report("fronton: the settings cannot be saved: cannot write the file \"" +
                  std::string(settingsFileName) + "\" in the game folder; playing with the default settings");
-    for (std::size_t i = 0; i < settingsBoxes.size(); ++i) w.setText(settingsBoxes[i], defaultSettings[i]);
+    for (std::size_t i = 0; i < defaultSettings.size(); ++i)
+        w.setText(settingsTable[i].box, defaultSettings[i]);
 }
 
 // A speed box that holds no number is written as the speed in force, so that
 // the next start does not take the file as unreadable and reset every setting.
 void Game::writeSettings() {
     auto texts = settingsBoxTexts(w);
-    const std::array speedsInForce{m.playerSpeed, m.computerSpeed, m.ballSpeed};
-    for (std::size_t i = 0; i < speedsInForce.size(); ++i) {
-        auto& text = texts[firstSpeedField + i];
-        if (!parseNumber(text)) text = plainNumber(speedsInForce[i]);
+    for (const auto& box : speedBoxes()) {
+        auto& text = texts[settingField(box.box)];
+        if (!parseNumber(text)) text = plainNumber(box.speed);
     }
     if (!p.writeFile(settingsFileName, settingsLine(texts)))
         p.report("fronton: the settings were not saved: cannot write the file \"" +

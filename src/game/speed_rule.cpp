@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/game.h"
 #include "files/number_text.h"
+#include "files/settings_table.h"
+#include "game/game.h"
 
-// The speeds are always taken in this order: player, computer, ball.
+// The speeds are always taken in the settings table's order: player,
+// computer, ball. Each box's bounds are the table's.
 std::array<Game::SpeedBox, 3> Game::speedBoxes() {
-    return {{{Control::playerSpeedBox, speeds::player, m.playerSpeed},
-             {Control::computerSpeedBox, speeds::computer, m.computerSpeed},
-             {Control::ballSpeedBox, speeds::ball, m.ballSpeed}}};
+    const auto box = [](Control speedBox, double& speed) {
+        return SpeedBox{speedBox, *settingShownBy(speedBox).speedBounds, speed};
+    };
+    return {box(Control::playerSpeedBox, m.playerSpeed), box(Control::computerSpeedBox, m.computerSpeed),
+            box(Control::ballSpeedBox, m.ballSpeed)};
 }
 
 // A box that holds no number keeps the speed in force and shows it, so that

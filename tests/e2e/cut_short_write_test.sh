@@ -8,7 +8,6 @@
 source "$(dirname "$0")/lib.sh"
 
 old=$'N,200,20,150,N\r\n'
-player_speed_centre=(876 185)
 
 # file-size limit in bytes | what the file holds after the quit
 cases=(
@@ -29,7 +28,7 @@ for case in "${cases[@]}"; do
     reader=$!
     start_game prlimit --fsize="$limit" --
     wait_for 10 ball_at 188,567 || fail "the game did not show its court"
-    click "${player_speed_centre[@]}"
+    click ${control_centre[playerSpeedBox]}
     xdotool key ctrl+a
     xdotool type 175
     answer_quit_prompt

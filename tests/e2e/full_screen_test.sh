@@ -54,7 +54,8 @@ press Escape
 
 step "a settings box edited where it shows in full screen is saved at quit"
 # The talking box, at twice its place in the window.
-xdotool mousemove --window "$window" --sync $((2 * 880)) $((2 * 161)) click 1
+read -r left top <<<"${control_centre[talkingBox]}"
+xdotool mousemove --window "$window" --sync $((2 * left)) $((2 * top)) click 1
 xdotool key ctrl+a
 xdotool type 7
 

@@ -9,7 +9,7 @@ source "$(dirname "$0")/lib.sh"
 new_folder "$default_settings"
 start_game
 wait_for 10 ball_at 188,567 || fail "the game did not show its court"
-click "${snd_centre[@]}"
+click ${control_centre[talkingBox]}
 xdotool key ctrl+a
 xdotool type Y
 

@@ -12,6 +12,8 @@
 set -uo pipefail
 export LC_ALL=C QT_QPA_PLATFORM=xcb
 source "$(dirname "${BASH_SOURCE[0]}")/../support/polling.sh"
+# control_centre[NAME]: the centre of each control of the layout table, "LEFT TOP".
+source "${FRONTON_CONTROL_CENTRES:?FRONTON_CONTROL_CENTRES must name the file of control centres the build writes}"
 
 game=$(readlink -f "${FRONTON_GAME:?FRONTON_GAME must name the game binary}")
 title=$("$game" --print-window-title) || { echo "FAIL: $game does not say its window title" >&2; exit 1; }
@@ -41,10 +43,6 @@ readonly court=1001x344+$court_left+$court_top
 readonly lower_court=1001x290+0+378
 # Inside the rules picture, clear of the sprites, the boxes and the buttons.
 readonly rules_sample=600x150+250+330
-# Centres of controls that the tests click.
-readonly timeout_label_centre=(824 268)
-readonly instructions_centre=(828 132)
-readonly snd_centre=(880 161)
 
 work=$(cd "$(mktemp -d)" && pwd -P)
 cue_log=$work/cues.log
@@ -287,7 +285,7 @@ answer_quit_prompt() {
 # types "Y" into the talking-and-music box; the next resume turns the cues on
 # and, the intro being spent, plays at once.
 talk_on_without_intro() {
-    click "${snd_centre[@]}"
+    click ${control_centre[talkingBox]}
     xdotool key ctrl+a
     xdotool type Y
 }

@@ -9,8 +9,6 @@
 # box held exactly "Y".
 source "$(dirname "$0")/lib.sh"
 
-autoplay_centre=(88 137)
-
 # talking box | autoplay box | the line written, without its CR LF
 cases=(
     $' Y|"y"|" Y",150,10,100,\'y\''
@@ -18,10 +16,11 @@ cases=(
     $'Y|a"b,c|Y,150,10,100,"a\'b,c"'
 )
 
+# type_into CONTROL TEXT: TEXT in place of what the box CONTROL holds.
 type_into() {
-    click "$1" "$2"
+    click ${control_centre[$1]}
     xdotool key ctrl+a BackSpace
-    xdotool type -- "$3"
+    xdotool type -- "$2"
 }
 
 for case in "${cases[@]}"; do
@@ -30,8 +29,8 @@ for case in "${cases[@]}"; do
     new_folder "$default_settings"
     start_game
     wait_for 10 ball_at 188,567 || fail "the game did not show its court"
-    type_into "${snd_centre[@]}" "$talking"
-    type_into "${autoplay_centre[@]}" "$autoplay"
+    type_into talkingBox "$talking"
+    type_into autoplayBox "$autoplay"
     answer_quit_prompt
     wait_for 5 game_ended || fail "the game still runs 5 s after End and Enter"
     reap

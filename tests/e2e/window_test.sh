@@ -23,9 +23,9 @@ above "$(share_of black "$resume_caption")" 0.5 || fail "the timeout label is no
 
 step "Instructions shows the rules picture over the court, a second click hides it"
 before=$(grab rules_before "$rules_sample")
-click "${instructions_centre[@]}"
+click ${control_centre[instructionsButton]}
 wait_for 5 not looks_like "$before" "$rules_sample" || fail "the rules picture did not show"
-click "${instructions_centre[@]}"
+click ${control_centre[instructionsButton]}
 wait_for 5 looks_like "$before" "$rules_sample" || fail "the rules picture did not hide"
 
 step "Escape resumes: the caption changes at once and the ball flies"
@@ -41,6 +41,6 @@ court_stays_still 0.5 || fail "the court moved in timeout"
 
 step "a click on the timeout label resumes as Escape does"
 place=$(ball_place)
-click "${timeout_label_centre[@]}"
+click ${control_centre[timeoutLabel]}
 wait_for 5 caption_wider_than "$resume_width" || fail "the caption did not change after the click"
 wait_for 5 ball_moved_from "$place" || fail "the ball did not move after the click"

@@ -5,9 +5,6 @@
 # write still takes the changed settings at End + Y, written in place.
 source "$(dirname "$0")/lib.sh"
 
-# The player speed box's centre in the window.
-readonly player_speed_centre=(876 185)
-
 new_folder $'N,150,10,100,N\r\n'
 chmod a+w "$folder/settings"
 chmod a-w "$folder"
@@ -22,7 +19,7 @@ start_game "${as_game_user[@]}"
 wait_for 10 ball_at 188,567 || fail "the game did not show its court"
 
 step "a new player speed typed into its box, then End and Enter"
-click "${player_speed_centre[@]}"
+click ${control_centre[playerSpeedBox]}
 xdotool key ctrl+a BackSpace
 xdotool type 200
 answer_quit_prompt

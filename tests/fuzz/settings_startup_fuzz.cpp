@@ -15,10 +15,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "game_rig.h"
 #include "files/number_text.h"
 #include "files/settings_boxes.h"
 #include "files/settings_fields.h"
+#include "game_rig.h"
 
 namespace {
 
@@ -121,13 +121,13 @@ std::string quotesMadeSingle(std::string text) {
     return text;
 }
 
-bool isSpeed(std::size_t field) { return field >= firstSpeedField && field < firstSpeedField + 3; }
+bool isSpeed(std::size_t field) { return settingsTable[field].speedBounds.has_value(); }
 
 // The speed a speed text gives the game, if it is a number.
 std::optional<double> speedMeant(std::size_t field, const std::string& text) {
     const auto typed = parseNumber(text);
     if (!typed) return std::nullopt;
-    const auto bounds = settingsSpeedBounds[field - firstSpeedField];
+    const auto bounds = *settingsTable[field].speedBounds;
     return std::clamp(*typed, bounds.low, bounds.high);
 }
 
@@ -177,7 +177,7 @@ void checkQuitWith(const std::string& bytes, const SettingsTexts& texts) {
     GameRig rig;
     rig.load(bytes);
     const std::array inForce{rig.m.playerSpeed, rig.m.computerSpeed, rig.m.ballSpeed};
-    for (std::size_t i = 0; i < texts.size(); ++i) rig.window.setText(settingsBoxes[i], texts[i]);
+    for (std::size_t i = 0; i < texts.size(); ++i) rig.window.setText(settingsTable[i].box, texts[i]);
     rig.platform.answers = {"Y"};
     bool ended = false;
     try {

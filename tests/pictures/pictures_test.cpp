@@ -28,9 +28,10 @@
 #include <tuple>
 #include <vector>
 
+#include "constants/court.h"
+#include "constants/layout.h"
 #include "drawing/pictures.h"
 #include "game_language.h"
-#include "constants/layout.h"
 
 namespace {
 
@@ -144,54 +145,100 @@ TEST_P(CourtFeature, ShowsItsColourAtItsRowsAndColumnsAtEveryRatio) {
     }
 }
 
-// The rows and columns where the rally rules judge the ball (a ball's top above
-// row 323 hit the screen, above row 346 at the front wall the upper pad, its
-// bottom from row 589 the lower pad, from row 620 the wood; its right edge stops
-// at column 999; its Left in columns 0 and 1 is behind the back line), and the
-// bands on either side of each edge.
+// Where the rally rules judge the ball, from the court's limits in logical
+// units: the window pixel of the ball's top or left at a limit, and for the
+// limits its bottom or right edge meets, the pixel just past the ball there.
+// A limit moved without the picture fails here.
+int rowAt(double y) { return layout::logicalToPixels(0, y).y; }
+int columnAt(double x) { return layout::logicalToPixels(x, 0).x; }
+// A ball whose top rises above this row hit the screen.
+const int screenRow = rowAt(court::screenLine);
+// A ball whose top is above this row at the front wall hit the upper pad.
+const int belowUpperPad = rowAt(court::padTop);
+// A ball whose bottom reaches this row at the front wall hit the lower pad,
+// one whose bottom reaches the next the wood.
+const int lowerPadRow = rowAt(court::padBottom) + layout::ballDiameter;
+const int woodRow = rowAt(court::woodLine) + layout::ballDiameter;
+// The ball's right edge stops at this column at the front wall.
+const int frontColumn = columnAt(court::frontWall) + layout::ballInset + layout::ballDiameter;
+// A ball whose left is in these columns, from 0, is behind the back line.
+const int backLineRight = columnAt(court::backLine);
+const int lastRow = layout::courtHeight - 1;
+
+// Those rows and columns, and the bands on either side of each edge.
 INSTANTIATE_TEST_SUITE_P(
     Court, CourtFeature,
     testing::Combine(
         testing::Values(
             Feature{"ScreenLine",
                     dark,
-                    {{0, 323}, {2, 323}, {300, 323}, {943, 323}, {944, 323}, {970, 323}, {999, 323}}},
-            Feature{"WallBandTop", wallTop, {{40, 324}, {600, 324}, {943, 324}}},
+                    {{0, screenRow},
+                     {2, screenRow},
+                     {300, screenRow},
+                     {943, screenRow},
+                     {944, screenRow},
+                     {970, screenRow},
+                     {frontColumn, screenRow}}},
+            Feature{
+                "WallBandTop", wallTop, {{40, screenRow + 1}, {600, screenRow + 1}, {943, screenRow + 1}}},
             Feature{"WallBandMiddle", wallMiddle, {{40, 412}, {600, 412}}},
             Feature{"WallBandBottom", wallBottom, {{40, 500}, {600, 500}, {943, 500}}},
             Feature{"WallFoot", dark, {{2, 501}, {470, 501}, {943, 501}}},
-            Feature{"Floor", floorCyan, {{2, 502}, {470, 560}, {943, 502}, {943, 619}, {2, 619}}},
+            Feature{
+                "Floor", floorCyan, {{2, 502}, {470, 560}, {943, 502}, {943, woodRow - 1}, {2, woodRow - 1}}},
             Feature{"Wood",
                     wood,
-                    {{2, 620}, {470, 620}, {944, 620}, {999, 620}, {500, 640}, {999, 666}, {2, 666}}},
-            Feature{"FrontWallEdge", dark, {{944, 324}, {944, 420}, {944, 501}}},
+                    {{2, woodRow},
+                     {470, woodRow},
+                     {944, woodRow},
+                     {frontColumn, woodRow},
+                     {500, 640},
+                     {frontColumn, lastRow},
+                     {2, lastRow}}},
+            Feature{"FrontWallEdge", dark, {{944, screenRow + 1}, {944, 420}, {944, 501}}},
             Feature{"FrontWallStrip",
                     frontWallTeal,
-                    {{945, 346}, {998, 346}, {970, 450}, {945, 588}, {998, 588}}},
-            Feature{"UpperPad", padCoral, {{945, 324}, {998, 324}, {970, 335}, {945, 345}, {998, 345}}},
-            Feature{"LowerPad", padCoral, {{945, 589}, {998, 589}, {970, 600}, {945, 619}, {998, 619}}},
+                    {{945, belowUpperPad},
+                     {frontColumn - 1, belowUpperPad},
+                     {970, 450},
+                     {945, lowerPadRow - 1},
+                     {frontColumn - 1, lowerPadRow - 1}}},
+            Feature{"UpperPad",
+                    padCoral,
+                    {{945, screenRow + 1},
+                     {frontColumn - 1, screenRow + 1},
+                     {970, 335},
+                     {945, belowUpperPad - 1},
+                     {frontColumn - 1, belowUpperPad - 1}}},
+            Feature{"LowerPad",
+                    padCoral,
+                    {{945, lowerPadRow},
+                     {frontColumn - 1, lowerPadRow},
+                     {970, 600},
+                     {945, woodRow - 1},
+                     {frontColumn - 1, woodRow - 1}}},
             Feature{"FrontLine",
                     dark,
-                    {{999, 136},
-                     {999, 250},
-                     {999, 324},
-                     {999, 345},
-                     {999, 346},
-                     {999, 500},
-                     {999, 589},
-                     {999, 619}}},
+                    {{frontColumn, 136},
+                     {frontColumn, 250},
+                     {frontColumn, screenRow + 1},
+                     {frontColumn, belowUpperPad - 1},
+                     {frontColumn, belowUpperPad},
+                     {frontColumn, 500},
+                     {frontColumn, lowerPadRow},
+                     {frontColumn, woodRow - 1}}},
             Feature{"BackLine",
                     dark,
                     {{0, 71},
-                     {1, 71},
+                     {backLineRight, 71},
                      {0, 200},
-                     {1, 323},
+                     {backLineRight, screenRow},
                      {0, 412},
-                     {1, 501},
+                     {backLineRight, 501},
                      {0, 560},
-                     {1, 620},
-                     {0, 666},
-                     {1, 666}}}),
+                     {backLineRight, woodRow},
+                     {0, lastRow},
+                     {backLineRight, lastRow}}}),
         checkedRatios));
 
 // The hall above the screen line is out of play and must not read as a line:
@@ -201,7 +248,7 @@ class CourtAtRatio : public testing::TestWithParam<double> {};
 TEST_P(CourtAtRatio, HallAboveTheScreenLineIsGreen) {
     const QImage court = drawCourt(GetParam());
     ASSERT_FALSE(court.isNull());
-    const int lastHallRow = devicePixels(court, span(0, 322, 0, 322)).bottom();
+    const int lastHallRow = devicePixels(court, span(0, screenRow - 1, 0, screenRow - 1)).bottom();
     for (int x : {40, 500, 960}) {
         const QColor hall = court.pixelColor(devicePixels(court, span(x, 0, x, 0)).left(), lastHallRow);
         EXPECT_GT(hall.green(), hall.red() + 20) << "column " << x;

@@ -3,8 +3,11 @@
 
 #include "soak_texts.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
+
+#include "files/settings_fields.h"
 
 namespace {
 
@@ -16,6 +19,20 @@ const Text& pick(SoakRandom& random, const std::array<Text, n>& texts) {
 const std::array<std::string, 7> flagTexts{"Y", "y", "N", "n", "yes", "", "Y "};
 const std::array<std::string, 10> noNumbers{"fast", "", " ", "1,5", "12abc", ".", "-", "1e3", "1.2.3", "+"};
 
+// The lowest and the highest bound of any speed: a speed box's text is drawn
+// for all three boxes alike.
+constexpr int slowest =
+    static_cast<int>(std::min({speeds::player.low, speeds::computer.low, speeds::ball.low}));
+constexpr int fastest =
+    static_cast<int>(std::max({speeds::player.high, speeds::computer.high, speeds::ball.high}));
+
+// Fields joined by "," and ended by CR LF, each as it is.
+std::string line(const std::vector<std::string>& fields) {
+    std::string joined = fields.front();
+    for (std::size_t i = 1; i < fields.size(); ++i) joined += ',' + fields[i];
+    return joined + "\r\n";
+}
+
 }  // namespace
 
 int between(SoakRandom& random, int low, int high) {
@@ -26,10 +43,10 @@ std::string randomSpeedText(SoakRandom& random) {
     switch (between(random, 0, 5)) {
     case 0: return pick(random, noNumbers);
     case 1: return std::to_string(between(random, -300, 0));
-    case 2: return std::to_string(between(random, 251, 100000));
-    case 3: return std::to_string(between(random, 10, 250)) + ".5";
-    case 4: return " " + std::to_string(between(random, 1, 300)) + " ";
-    default: return std::to_string(between(random, 10, 250));
+    case 2: return std::to_string(between(random, fastest + 1, 100000));
+    case 3: return std::to_string(between(random, slowest, fastest)) + ".5";
+    case 4: return " " + std::to_string(between(random, 1, fastest + 50)) + " ";
+    default: return std::to_string(between(random, slowest, fastest));
     }
 }
 
@@ -44,18 +61,22 @@ std::optional<std::string> randomDeclinedAnswer(SoakRandom& random) {
 std::optional<std::string> randomSettingsFile(SoakRandom& random) {
     switch (between(random, 0, 9)) {
     case 0: return std::nullopt;
-    case 1: return "Y,150,10,100\r\n";  // four fields
-    case 2: return "Y,150,fast,100,N\r\n";
+    case 1: return line({defaultSettings.begin(), defaultSettings.end() - 1});  // four fields
+    case 2: {
+        std::vector<std::string> fields(defaultSettings.begin(), defaultSettings.end());
+        fields[settingField(Control::computerSpeedBox)] = "fast";
+        return line(fields);
+    }
     default: {
-        // Numbers only, so start-up takes these texts; out-of-range ones are
-        // clamped by the first timeout toggle.
-        const std::vector<std::string> fields{randomFlagText(random), std::to_string(between(random, 0, 400)),
-                                              std::to_string(between(random, 0, 50)),
-                                              std::to_string(between(random, 0, 300)),
-                                              randomFlagText(random)};
-        std::string line = fields[0];
-        for (std::size_t i = 1; i < fields.size(); ++i) line += ',' + fields[i];
-        return line + "\r\n";
+        // Numbers only, so start-up takes these texts; out-of-range ones, up
+        // to twice a speed's highest, are clamped by the first timeout toggle.
+        std::vector<std::string> fields;
+        for (const auto& setting : settingsTable)
+            fields.push_back(
+                setting.speedBounds
+                    ? std::to_string(between(random, 0, 2 * static_cast<int>(setting.speedBounds->high)))
+                    : randomFlagText(random));
+        return line(fields);
     }
     }
 }

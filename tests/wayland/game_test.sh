@@ -13,6 +13,8 @@
 set -uo pipefail
 export LC_ALL=C
 source "$(dirname "${BASH_SOURCE[0]}")/../support/polling.sh"
+# control_centre[NAME]: the centre of each control of the layout table, "LEFT TOP".
+source "${FRONTON_CONTROL_CENTRES:?FRONTON_CONTROL_CENTRES must name the file of control centres the build writes}"
 
 game=$(readlink -f "${FRONTON_GAME:?FRONTON_GAME must name the game binary}")
 title=$("$game" --print-window-title) || { echo "FAIL: $game does not say its window title" >&2; exit 1; }
@@ -28,8 +30,6 @@ readonly output_width=1200 output_height=750
 # Places in the window (at the output's top-left corner), in logical pixels.
 readonly court='0,324 1001x344'
 readonly timeout_label='760,256 129x25'
-readonly timeout_label_centre=(824 268)
-readonly ball_speed_box_centre=(877 233)
 # Out-of-range speeds, which start-up corrects in their boxes: only the
 # writing at the end brings the corrected texts into the file.
 readonly read_at_start=$'N,300,5,100,N\r\n' written_at_end=$'N,250,10,100,N\r\n'
@@ -214,7 +214,7 @@ court_stays_still 0.5 || fail "the court moved before the first Escape"
 resume_caption=$(grab resume_caption "$timeout_label") || fail "grim took no picture"
 
 step "with a text box holding the focus, Escape still reaches the game: the ball flies"
-click "${ball_speed_box_centre[@]}" || fail "the click helper failed"
+click ${control_centre[ballSpeedBox]} || fail "the click helper failed"
 press Escape
 wait_for 5 ball_moved_from "$start_box" || fail "the ball did not move after Escape"
 
@@ -244,7 +244,7 @@ press Escape
 wait_for 5 ball_moved_from "$here" || fail "the ball did not move after Escape"
 
 step "a click on the timeout label pauses: the caption reads as in timeout and the court stands still"
-click "${timeout_label_centre[@]}" || fail "the click helper failed"
+click ${control_centre[timeoutLabel]} || fail "the click helper failed"
 wait_for 5 looks_like "$resume_caption" "$timeout_label" || fail "the caption did not change back after the click"
 court_stays_still 0.5 || fail "the court moved after the click paused the game"
 
@@ -305,7 +305,7 @@ rect_is "0,0 ${output_width}x${output_height}" || fail "Escape left full screen"
 press Escape
 
 step "the ball speed box, edited where full screen shows it, is saved at quit"
-click $(at "${ball_speed_box_centre[@]}") || fail "the click helper failed"
+click $(at ${control_centre[ballSpeedBox]}) || fail "the click helper failed"
 # As press() does: a pause on each side, so that the compositor has taken
 # wtype's keymap before the first key, which it could otherwise drop.
 "${as_user[@]}" wtype -s 300 -M ctrl a -m ctrl -s 100 120 -s 300 || fail "wtype failed"
