@@ -29,18 +29,18 @@
 #include "app/window/after_first_frame.h"
 #include "app/window/game_window.h"
 #include "app/window/x11_frames.h"
+#include "constants/court.h"
 #include "first_frame.h"
 #include "game/game.h"
 #include "game_access.h"
+#include "idle_pad.h"
 #include "process_usage.h"
 #include "report.h"
-#include "constants/court.h"
 #include "stand_in_node.h"
 #include "switch_frame.h"
 #include "tick_log.h"
 #include "tick_timer_watch.h"
 #include "timed_window.h"
-#include "virtual_pad.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    if (options.pad && !plugInVirtualPad(pads)) {
+    if (options.pad && !plugInIdlePad(pads)) {
         std::fputs("fronton_window_bench: cannot plug in a virtual pad (is SDL2 installed?)\n", stderr);
         return 1;
     }

@@ -9,9 +9,10 @@
 # at 16 kHz, mono, with 0.3 s of silence either side (a cue's own longer quiet,
 # as before "let's play", cut to that: the recognizer's noise tracking takes a
 # long digital silence for the noise floor). Prints what it heard.
-#   cue_pack_heard_test.sh MAKE-CUE-PACK
+#   cue_pack_heard_test.sh MAKE-CUE-PACK PACK
+# PACK is the English pack as MAKE-CUE-PACK made it.
 set -euo pipefail
-maker=$1
+maker=$1 pack=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -52,7 +53,7 @@ hear() {
     local cue=$1 listen=() heard=$work/heard/$1
     ! score_number "$cue" || listen=(-jsgf "$work/numbers.gram")
     {
-        sox -R "$work/pack/$cue" -r 16000 -c 1 -b 16 "$heard.wav" \
+        sox -R "$pack/$cue" -r 16000 -c 1 -b 16 "$heard.wav" \
             silence 1 0.01 0.05% reverse silence 1 0.01 0.05% reverse pad 0.3 0.3 &&
             pocketsphinx_continuous -infile "$heard.wav" "${listen[@]}" -logfn /dev/null
     } >"$heard.out" || echo "(no cue, or the recognizer failed)" >"$heard.out"
@@ -73,7 +74,6 @@ right() {
     function max(a, b) { return a > b ? a : b }'
 }
 
-"$maker" "$work/pack"
 mkdir "$work/heard"
 listeners=()
 for cue in "${!said[@]}"; do

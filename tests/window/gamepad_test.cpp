@@ -24,8 +24,8 @@
 #include "constants/court.h"
 #include "game_access.h"
 #include "interface/window_events.h"
+#include "settable_pad.h"
 #include "started_window.h"
-#include "virtual_pad.h"
 
 namespace {
 
@@ -57,8 +57,8 @@ protected:
     // Listens as a new device in the input folder makes the game do, but only
     // until the pad is found: from then on a pad with a node is read only when
     // its node wakes the game.
-    VirtualPad& plugIn() {
-        auto& pad = *virtualPads.emplace_back(std::make_unique<VirtualPad>(withNodes()));
+    SettablePad& plugIn() {
+        auto& pad = *virtualPads.emplace_back(std::make_unique<SettablePad>(withNodes()));
         EXPECT_TRUE(pad.plugged());
         const std::size_t count = pads.padCount() + 1;
         pads.listen(std::chrono::milliseconds(0));
@@ -71,22 +71,22 @@ protected:
             if (pad->id() == id) return pad->node();
         return {};
     }
-    void unplug(VirtualPad& pad) {
+    void unplug(SettablePad& pad) {
         const std::size_t count = pads.padCount() - 1;
         pad.unplug();
         EXPECT_TRUE(QTest::qWaitFor([&] { return pads.padCount() == count; }, waitLimit));
     }
     // Returns once the game has read the pad and what that pressed has arrived.
-    void set(VirtualPad& pad, SDL_GameControllerButton button, bool down) {
+    void set(SettablePad& pad, SDL_GameControllerButton button, bool down) {
         pad.set(button, down);
         EXPECT_TRUE(QTest::qWaitFor([&] { return pad.read(button, down); }, waitLimit));
         QCoreApplication::sendPostedEvents();
     }
-    void tap(VirtualPad& pad, SDL_GameControllerButton button) {
+    void tap(SettablePad& pad, SDL_GameControllerButton button) {
         set(pad, button, true);
         set(pad, button, false);
     }
-    void setStick(VirtualPad& pad, int x, int y) {
+    void setStick(SettablePad& pad, int x, int y) {
         pad.setStick(x, y);
         EXPECT_TRUE(QTest::qWaitFor([&] { return pad.readStick(x, y); }, waitLimit));
         QCoreApplication::sendPostedEvents();
@@ -95,7 +95,7 @@ protected:
     QPointF player() { return {state().playerX, state().playerY}; }
     QPointF blue() { return {state().computerX, state().computerY}; }
     // Which sides a pad's left moves, as {red, blue} steps.
-    QPointF leftMoves(VirtualPad& pad) {
+    QPointF leftMoves(SettablePad& pad) {
         const QPointF red = player(), blueBefore = blue();
         tap(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
         return {(red - player()).x() / step, (blueBefore - blue()).x() / step};
@@ -106,7 +106,7 @@ protected:
     }
 
     Gamepads pads{window, [this](SDL_JoystickID id) { return nodeOf(id); }};
-    std::vector<std::unique_ptr<VirtualPad>> virtualPads;
+    std::vector<std::unique_ptr<SettablePad>> virtualPads;
 };
 
 INSTANTIATE_TEST_SUITE_P(WokenOrPolled, Gamepad, testing::Bool(),
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(WokenOrPolled, Gamepad, testing::Bool(),
 // In timeout, where keys still move player 1 and set the throw; from the
 // sprite that start-up focuses.
 TEST_P(Gamepad, EachButtonAndDirectionReachesTheGameAsItsKey) {
-    VirtualPad& pad = plugIn();
+    SettablePad& pad = plugIn();
     const struct {
         SDL_GameControllerButton button;
         QPointF moved;
@@ -156,7 +156,7 @@ TEST_P(Gamepad, EachButtonAndDirectionReachesTheGameAsItsKey) {
 }
 
 TEST_P(Gamepad, AHeldDirectionRepeatsAndStopsOnRelease) {
-    VirtualPad& pad = plugIn();
+    SettablePad& pad = plugIn();
     const double top = state().playerY = court::areaTop;
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
     EXPECT_EQ(state().playerY, top + step);
@@ -173,7 +173,7 @@ TEST_P(Gamepad, AHeldDirectionRepeatsAndStopsOnRelease) {
 // machine, never more than a little early: the bounds hold either way, and
 // are far from a repeat with no delay or one twice a second.
 TEST_P(Gamepad, AHeldDirectionRepeatsAfterTheDelayAtTheDesktopsRate) {
-    VirtualPad& pad = plugIn();
+    SettablePad& pad = plugIn();
     PressTimes presses;
     window.attach(presses);
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
@@ -191,7 +191,7 @@ TEST_P(Gamepad, AHeldDirectionRepeatsAfterTheDelayAtTheDesktopsRate) {
 
 // A second direction joins the first: letting it go leaves the first held.
 TEST_P(Gamepad, LettingGoOfOneDirectionLeavesTheOtherHeld) {
-    VirtualPad& pad = plugIn();
+    SettablePad& pad = plugIn();
     const QPointF start = player();
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
@@ -207,7 +207,7 @@ TEST_P(Gamepad, LettingGoOfOneDirectionLeavesTheOtherHeld) {
 // While another program has the keyboard a pad plays no part in the game,
 // and plays again as soon as the game's window has it back.
 TEST_P(Gamepad, NothingReachesTheGameWhileAnotherWindowIsActive) {
-    VirtualPad& pad = plugIn();
+    SettablePad& pad = plugIn();
     QWidget other;
     other.show();
     other.activateWindow();
@@ -228,7 +228,7 @@ TEST_P(Gamepad, NothingReachesTheGameWhileAnotherWindowIsActive) {
 
 // Each axis has its dead zone, a quarter of its travel; a diagonal holds both arrows.
 TEST_P(Gamepad, TheStickHasADeadZoneAndItsDiagonalsPressBothArrows) {
-    VirtualPad& pad = plugIn();
+    SettablePad& pad = plugIn();
     const struct {
         int x, y;
         QPointF moved;
@@ -252,19 +252,19 @@ TEST_P(Gamepad, TheStickHasADeadZoneAndItsDiagonalsPressBothArrows) {
 }
 
 TEST_P(Gamepad, APadPluggedInDuringARallyOrInTimeoutPlays) {
-    VirtualPad& first = plugIn();  // in timeout
+    SettablePad& first = plugIn();  // in timeout
     tap(first, SDL_CONTROLLER_BUTTON_START);
     ASSERT_EQ(caption(), "(ESC) Timeout");
     ASSERT_TRUE(window.timerEnabled());
 
-    VirtualPad& second = plugIn();  // in the rally
+    SettablePad& second = plugIn();  // in the rally
     const double before = state().playerX;
     tap(second, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     EXPECT_EQ(state().playerX, before - step);
 }
 
 TEST_P(Gamepad, APadUnpluggedWhileHoldingLeavesNothingHeld) {
-    VirtualPad& pad = plugIn();
+    SettablePad& pad = plugIn();
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
     setStick(pad, 30000, 0);
     ASSERT_TRUE(pads.repeating());
@@ -274,8 +274,8 @@ TEST_P(Gamepad, APadUnpluggedWhileHoldingLeavesNothingHeld) {
 
 // Both move player 1; one letting go leaves what the other holds held.
 TEST_P(Gamepad, TwoPadsEachPlayPlayerOne) {
-    VirtualPad& one = plugIn();
-    VirtualPad& two = plugIn();
+    SettablePad& one = plugIn();
+    SettablePad& two = plugIn();
     const QPointF before = player();
     tap(one, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     tap(two, SDL_CONTROLLER_BUTTON_DPAD_UP);
@@ -293,7 +293,7 @@ TEST_P(Gamepad, TwoPadsEachPlayPlayerOne) {
 
 // In timeout, where Y hands blue over as F2 does.
 TEST_P(Gamepad, OnePadInATwoPlayerGamePlaysBlueAndYHandsBlueBack) {
-    VirtualPad& pad = plugIn();
+    SettablePad& pad = plugIn();
     tap(pad, SDL_CONTROLLER_BUTTON_Y);
     ASSERT_TRUE(game.bluePlayedByPerson());
     placeAtCentre();
@@ -313,7 +313,7 @@ TEST_P(Gamepad, OnePadInATwoPlayerGamePlaysBlueAndYHandsBlueBack) {
 // F2 and the pad's top button are one key: either hands blue over in
 // timeout and either hands it back; in play neither does.
 TEST_P(Gamepad, F2AndThePadsTopButtonHandBlueOverInTimeoutOnly) {
-    VirtualPad& pad = plugIn();
+    SettablePad& pad = plugIn();
     const std::function<void()> f2 = [&] { QTest::keyClick(native(), Qt::Key_F2); };
     const std::function<void()> y = [&] { tap(pad, SDL_CONTROLLER_BUTTON_Y); };
     const std::pair<std::function<void()>, bool> handOvers[] = {
@@ -333,8 +333,8 @@ TEST_P(Gamepad, F2AndThePadsTopButtonHandBlueOverInTimeoutOnly) {
 TEST_P(Gamepad, TwoPadsPlayOneSideEachAndKeepItWhenTheOtherIsUnplugged) {
     for (const bool unplugRed : {true, false}) {
         SCOPED_TRACE(unplugRed);
-        VirtualPad& one = plugIn();
-        VirtualPad& two = plugIn();
+        SettablePad& one = plugIn();
+        SettablePad& two = plugIn();
         if (!game.bluePlayedByPerson()) tap(two, SDL_CONTROLLER_BUTTON_Y);
         placeAtCentre();
         EXPECT_EQ(leftMoves(one), QPointF(1, 0));
@@ -351,7 +351,7 @@ TEST_P(Gamepad, TwoPadsPlayOneSideEachAndKeepItWhenTheOtherIsUnplugged) {
         set(two, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
 
         unplug(unplugRed ? one : two);
-        VirtualPad& left = unplugRed ? two : one;
+        SettablePad& left = unplugRed ? two : one;
         EXPECT_EQ(leftMoves(left), unplugRed ? QPointF(0, 1) : QPointF(1, 0));
         unplug(left);
     }
@@ -361,7 +361,7 @@ TEST_P(Gamepad, TwoPadsPlayOneSideEachAndKeepItWhenTheOtherIsUnplugged) {
 // and Start leave it as Escape does. The game is told no either way, so that
 // it plays on.
 TEST_P(Gamepad, TheQuitPromptTakesAAsEnterAndBOrStartAsEscape) {
-    VirtualPad& pad = plugIn();
+    SettablePad& pad = plugIn();
     QtPlatform qtPlatform(window);
     std::vector<std::string> answers;
     platform.onPrompt = [&](const std::string& message, const std::string& title,
@@ -402,7 +402,7 @@ TEST_P(Gamepad, TheQuitPromptTakesAAsEnterAndBOrStartAsEscape) {
 }
 
 TEST_P(Gamepad, NoTextLandsInAFocusedSettingsBox) {
-    VirtualPad& pad = plugIn();
+    SettablePad& pad = plugIn();
     window.setFocus(Control::playerSpeedBox);
     ASSERT_EQ(QApplication::focusWidget(), window.childWidget(Control::playerSpeedBox));
     const std::string text = window.text(Control::playerSpeedBox);
@@ -448,7 +448,7 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     }
 
-    std::optional<VirtualPad> pad;
+    std::optional<SettablePad> pad;
     const QTemporaryDir deviceList;
 };
 

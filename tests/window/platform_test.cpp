@@ -19,7 +19,9 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <functional>
+#include <tuple>
 
 #include "app/desktop/qt_platform.h"
 #include "files/records_file.h"
@@ -93,13 +95,16 @@ TEST_F(DesktopPlatform, AFileThatCannotBeWrittenIsReportedNotThrown) {
     EXPECT_FALSE(platform.writeFile("settings", "Y,150,10,100,N\r\n"));
 }
 
-const std::string defaultLine = "Y,150,10,100,N\r\n";
-
-// The names in the folder besides "settings" and what a case made for it: a
-// write that left a temporary file behind shows here.
+// The names in the folder: a write that left a temporary file behind shows here.
 QStringList namesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                   QDir::Name);
+}
+
+// What kind of thing stands at a path, the link itself if it is one.
+mode_t kindAt(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path), &status) == 0 ? status.st_mode & S_IFMT : 0;
 }
 
 // Permissions do not stop root: a check that needs them runs as nobody.
@@ -120,18 +125,6 @@ void expectInChild(const std::function<bool()>& holds) {
         ::testing::ExitedWithCode(0), "");
 }
 
-struct FileKind {
-    const char* name;
-    std::function<void(const QString& folder)> make;  // puts something at "settings"
-    bool readable;                                    // as settings bytes
-    bool writable;                                    // replaced by a settings line
-    QStringList namesAfter;
-};
-
-class SettingsPath : public DesktopPlatform, public ::testing::WithParamInterface<FileKind> {};
-
-void PrintTo(const FileKind& kind, std::ostream* out) { *out << kind.name; }
-
 // A file anyone may write, as nobody must in the child.
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -141,26 +134,153 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
                         QFileDevice::WriteOther);
 }
 
-// Whatever stands at the settings file's name, reading gives nothing unless
-// it is a small regular file, and never waits; writing replaces only a
-// regular file or nothing, leaves no temporary file, and never removes a
-// folder.
-TEST_P(SettingsPath, IsReadOnlyAsASmallRegularFileAndReplacedOnlyAsOne) {
-    const auto& kind = GetParam();
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                         QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                         QFileDevice::WriteOther | QFileDevice::ExeOther));
-    kind.make(folder.path());
-    const QFileInfo before(folder.filePath("settings"));
+// The folder open to anyone, as nobody must write there in the child.
+void openToAnyone(const QString& folder) {
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::WriteOther | QFileDevice::ExeOther));
+}
+
+// The two files the game keeps in its folder, which go through the same
+// checks: the bytes a test finds there, those it writes, and the longest
+// file that must still be read whole.
+struct GameFile {
+    const char* name;
+    std::size_t mostBytes;
+    QByteArray old, line, longest;
+};
+
+void PrintTo(const GameFile& file, std::ostream* out) { *out << file.name; }
+
+// "settings" as "Settings", for the names of the tests.
+std::string titled(const char* name) {
+    std::string title = name;
+    title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
+    return title;
+}
+
+const std::string defaultLine = "Y,150,10,100,N\r\n";
+const QByteArray recordsLine = "2026-05-01T14:03:07+02:00,computer,person,Y,150,10,100,21,17,312,14\n";
+
+const GameFile settingsFile{"settings", Platform::mostFileBytes, "N,200,20,150,N\r\n",
+                            QByteArray::fromStdString(defaultLine),
+                            // right at the bound: 4096 bytes
+                            QByteArray::fromStdString(defaultLine).repeated(256)};
+const GameFile recordsFile{"records", mostRecordsBytes,
+                           "2026-04-30T21:15:42+02:00,person,computer,N,200,20,150,21,9,187,8\n", recordsLine,
+                           // room for the thousand lines the game keeps
+                           recordsLine.repeated(1000)};
+
+// What a test puts at a file's name, and what reading, asking whether there
+// is nothing at the name, and writing must then answer.
+struct PathKind {
+    const char* name;
+    std::function<void(const QDir& folder, const GameFile& file)> make;
+    bool readable, nothing, writable;
+    QStringList besides;  // the names in the folder besides the file's, after the write
+};
+
+void PrintTo(const PathKind& kind, std::ostream* out) { *out << kind.name; }
+
+const PathKind pathKinds[] = {
+    {"Nothing", [](const QDir&, const GameFile&) {}, false, true, true, {}},
+    {"Folder", [](const QDir& d, const GameFile& f) { d.mkdir(f.name); }, false, false, false, {}},
+    {"FolderWithAFile",
+     [](const QDir& d, const GameFile& f) {
+         d.mkdir(f.name);
+         writeBytes(d.filePath(f.name) + "/kept", "kept");
+     },
+     false,
+     false,
+     false,
+     {}},
+    {"Fifo",
+     [](const QDir& d, const GameFile& f) { ::mkfifo(QFile::encodeName(d.filePath(f.name)), 0666); },
+     false,
+     false,
+     false,
+     {}},
+    {"NoPermission",
+     [](const QDir& d, const GameFile& f) {
+         writeBytes(d.filePath(f.name), f.old);
+         QFile::setPermissions(d.filePath(f.name), {});
+     },
+     false,
+     false,
+     false,
+     {}},
+    {"ReadOnly",
+     [](const QDir& d, const GameFile& f) {
+         writeBytes(d.filePath(f.name), f.old);
+         QFile::setPermissions(d.filePath(f.name), QFileDevice::ReadOwner | QFileDevice::ReadOther);
+     },
+     true,
+     false,
+     false,
+     {}},
+    {"DanglingLink",
+     [](const QDir& d, const GameFile& f) { QFile::link("target", d.filePath(f.name)); },
+     false,
+     false,
+     true,
+     {"target"}},
+    {"LinkLoop",
+     [](const QDir& d, const GameFile& f) { QFile::link(f.name, d.filePath(f.name)); },
+     false,
+     false,
+     false,
+     {}},
+    {"LinkToAFile",
+     [](const QDir& d, const GameFile& f) {
+         writeBytes(d.filePath("target"), f.old);
+         QFile::link("target", d.filePath(f.name));
+     },
+     true,
+     false,
+     true,
+     {"target"}},
+    {"AsLongAsItMayBe",
+     [](const QDir& d, const GameFile& f) { writeBytes(d.filePath(f.name), f.longest); },
+     true,
+     false,
+     true,
+     {}},
+    {"LongerThanTheBound",
+     [](const QDir& d, const GameFile& f) {
+         writeBytes(d.filePath(f.name), QByteArray(static_cast<qsizetype>(f.mostBytes) + 1, 'x'));
+     },
+     false,
+     false,
+     true,
+     {}},
+};
+
+class FileAtItsName : public DesktopPlatform,
+                      public ::testing::WithParamInterface<std::tuple<PathKind, GameFile>> {};
+
+// Whatever stands at a file's name, reading gives nothing unless it is a
+// small regular file, and never waits; only nothing at all is nothing, so
+// that a file that cannot be read is not lost by writing it anew; writing
+// replaces only a regular file or nothing, leaves no temporary file, and
+// never removes a folder.
+TEST_P(FileAtItsName, IsReadOnlyAsASmallRegularFileAndReplacedOnlyAsOne) {
+    const PathKind& kind = std::get<0>(GetParam());
+    const GameFile& file = std::get<1>(GetParam());
+    openToAnyone(folder.path());
+    const QString path = folder.filePath(file.name);
+    kind.make(QDir(folder.path()), file);
+    const QFileInfo before(path);
     const bool wasFolder = before.isDir(), wasLink = before.isSymLink();
     const qint64 sizeBefore = before.size();
-    expectInChild([&] { return platform.readFile("settings").has_value() == kind.readable; });
-    expectInChild([&] { return platform.writeFile("settings", defaultLine) == kind.writable; });
-    EXPECT_EQ(namesIn(folder.path()), kind.namesAfter);
-    const QFileInfo after(folder.filePath("settings"));
+    expectInChild([&] { return platform.readFile(file.name, file.mostBytes).has_value() == kind.readable; });
+    expectInChild([&] { return platform.nothingAt(file.name) == kind.nothing; });
+    expectInChild([&] { return platform.writeFile(file.name, file.line.toStdString()) == kind.writable; });
+    EXPECT_EQ(namesIn(folder.path()), QStringList{file.name} + kind.besides);
+    const QFileInfo after(path);
     if (kind.writable) {
-        EXPECT_EQ(platform.readFile(after.isSymLink() ? after.symLinkTarget().toStdString() : "settings"),
-                  defaultLine);
+        EXPECT_EQ(platform.readFile((after.isSymLink() ? after.symLinkTarget() : path).toStdString(),
+                                    file.mostBytes),
+                  file.line.toStdString());
     } else {
         EXPECT_EQ(after.isDir(), wasFolder);
         EXPECT_EQ(after.isSymLink(), wasLink);
@@ -168,190 +288,91 @@ TEST_P(SettingsPath, IsReadOnlyAsASmallRegularFileAndReplacedOnlyAsOne) {
     }
 }
 
-const QByteArray manyLines = QByteArray("Y,150,10,100,N\r\n").repeated(256);  // 4096 bytes
+INSTANTIATE_TEST_SUITE_P(Kinds, FileAtItsName,
+                         ::testing::Combine(::testing::ValuesIn(pathKinds),
+                                            ::testing::Values(settingsFile, recordsFile)),
+                         [](const auto& row) {
+                             return titled(std::get<1>(row.param).name) + std::get<0>(row.param).name;
+                         });
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, SettingsPath,
-    ::testing::Values(
-        FileKind{"Folder", [](const QString& f) { QDir(f).mkdir("settings"); }, false, false, {"settings"}},
-        FileKind{"FolderWithAFile",
-                 [](const QString& f) {
-                     QDir(f).mkdir("settings");
-                     writeBytes(f + "/settings/kept", "kept");
-                 },
-                 false,
-                 false,
-                 {"settings"}},
-        FileKind{"Fifo",
-                 [](const QString& f) { ::mkfifo(QFile::encodeName(f + "/settings"), 0666); },
-                 false,
-                 false,
-                 {"settings"}},
-        FileKind{"NoPermission",
-                 [](const QString& f) {
-                     writeBytes(f + "/settings", "N,200,20,150,N\r\n");
-                     QFile::setPermissions(f + "/settings", {});
-                 },
-                 false,
-                 false,
-                 {"settings"}},
-        FileKind{"DanglingLink",
-                 [](const QString& f) { QFile::link("target", f + "/settings"); },
-                 false,
-                 true,
-                 {"settings", "target"}},
-        FileKind{"LinkLoop",
-                 [](const QString& f) { QFile::link("settings", f + "/settings"); },
-                 false,
-                 false,
-                 {"settings"}},
-        FileKind{"LinkToAFile",
-                 [](const QString& f) {
-                     writeBytes(f + "/target", "N,200,20,150,N\r\n");
-                     QFile::link("target", f + "/settings");
-                 },
-                 true,
-                 true,
-                 {"settings", "target"}},
-        FileKind{"AsLongAsTheBound",
-                 [](const QString& f) { writeBytes(f + "/settings", manyLines); },
-                 true,
-                 true,
-                 {"settings"}},
-        FileKind{"LongerThanTheBound",
-                 [](const QString& f) { writeBytes(f + "/settings", manyLines + "\n"); },
-                 false,
-                 true,
-                 {"settings"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+class GameFiles : public DesktopPlatform, public ::testing::WithParamInterface<GameFile> {};
 
 // A file-size limit cuts the write short: the old file stays byte for byte,
 // with nothing left beside it, and the program goes on to say so.
-TEST_F(DesktopPlatform, AWriteCutShortLeavesTheOldFileWhole) {
-    const std::string old = "N,200,20,150,N\r\n";
-    ASSERT_TRUE(platform.writeFile("settings", old));
+TEST_P(GameFiles, AWriteCutShortLeavesTheOldFileWhole) {
+    const GameFile& file = GetParam();
+    ASSERT_TRUE(platform.writeFile(file.name, file.old.toStdString()));
     EXPECT_EXIT(
         {
             rlimit eightBytes{};
             eightBytes.rlim_cur = eightBytes.rlim_max = 8;
             ::setrlimit(RLIMIT_FSIZE, &eightBytes);
-            std::_Exit(platform.writeFile("settings", defaultLine) ? 1 : 0);
+            std::_Exit(platform.writeFile(file.name, file.line.toStdString()) ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(platform.readFile("settings"), old);
-    EXPECT_EQ(namesIn(folder.path()), QStringList{"settings"});
+    EXPECT_EQ(platform.readFile(file.name, file.mostBytes), file.old.toStdString());
+    EXPECT_EQ(namesIn(folder.path()), QStringList{file.name});
 }
 
 // In a folder the player cannot write, a file the player can write is
 // written in place; one the player cannot write, or none, is not written.
 struct FolderCase {
     const char* name;
-    std::optional<QFileDevice::Permissions> settings;  // none: no file at the name
+    std::optional<QFileDevice::Permissions> file;  // none: no file at the name
     bool written;
 };
 
-TEST_F(DesktopPlatform, InAReadOnlyFolderOnlyAWritableFileIsWrittenInPlace) {
+TEST_P(GameFiles, InAReadOnlyFolderOnlyAWritableFileIsWrittenInPlace) {
+    const GameFile& file = GetParam();
+    const QString path = folder.filePath(file.name);
     const auto anyone =
         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther | QFileDevice::WriteOther;
     const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadOther;
-    const std::string old = "N,200,20,150,N\r\n";
     for (const FolderCase& c :
          {FolderCase{"WritableFile", anyone, true}, FolderCase{"ReadOnlyFile", readOnly, false},
           FolderCase{"NoFile", std::nullopt, false}}) {
         SCOPED_TRACE(c.name);
-        QDir(folder.path()).remove("settings");
-        if (c.settings) {
-            writeBytes(folder.filePath("settings"), QByteArray::fromStdString(old));
-            QFile::setPermissions(folder.filePath("settings"), *c.settings);
+        QDir(folder.path()).remove(file.name);
+        if (c.file) {
+            writeBytes(path, file.old);
+            QFile::setPermissions(path, *c.file);
         }
         ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                                              QFileDevice::ReadOther | QFileDevice::ExeOther));
-        expectInChild([&] { return platform.writeFile("settings", defaultLine) == c.written; });
+        expectInChild([&] { return platform.writeFile(file.name, file.line.toStdString()) == c.written; });
         QFile::setPermissions(folder.path(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        EXPECT_EQ(namesIn(folder.path()), c.settings ? QStringList{"settings"} : QStringList{});
-        if (c.settings) {
-            EXPECT_EQ(platform.readFile("settings"), c.written ? defaultLine : old);
+        EXPECT_EQ(namesIn(folder.path()), c.file ? QStringList{file.name} : QStringList{});
+        if (c.file) {
+            EXPECT_EQ(platform.readFile(file.name, file.mostBytes),
+                      (c.written ? file.line : file.old).toStdString());
         }
     }
 }
 
-// What kind of thing stands at a path, the link itself if it is one.
-mode_t kindAt(const QString& path) {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path), &status) == 0 ? status.st_mode & S_IFMT : 0;
-}
-
 // Root may write a FIFO or a device, so the check of what stands at the name
 // must hold on its own, with no permission check to stand behind it.
-TEST_F(DesktopPlatform, AFifoOrADeviceIsNeverWrittenWhoeverRunsTheGame) {
-    const QString settings = folder.filePath("settings");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(settings), 0666), 0);
-    EXPECT_FALSE(platform.writeFile("settings", defaultLine));
-    EXPECT_EQ(kindAt(settings), S_IFIFO);
+TEST_P(GameFiles, AFifoOrADeviceIsNeverWrittenWhoeverRunsTheGame) {
+    const GameFile& file = GetParam();
+    const QString path = folder.filePath(file.name);
+    const auto expectLeftAlone = [&](mode_t kind) {
+        EXPECT_EQ(platform.readFile(file.name, file.mostBytes), std::nullopt);
+        EXPECT_FALSE(platform.nothingAt(file.name));
+        EXPECT_FALSE(platform.writeFile(file.name, file.line.toStdString()));
+        EXPECT_EQ(kindAt(path), kind);
+        EXPECT_EQ(namesIn(folder.path()), QStringList{file.name});
+    };
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path), 0666), 0);
+    expectLeftAlone(S_IFIFO);
     if (::geteuid() != 0) GTEST_SKIP() << "only root can make a device";
-    ASSERT_TRUE(QDir(folder.path()).remove("settings"));
+    ASSERT_TRUE(QDir(folder.path()).remove(file.name));
     // A null device of the test's own, so that nothing outside the test is at stake.
-    ASSERT_EQ(::mknod(QFile::encodeName(settings), S_IFCHR | 0666, ::makedev(1, 3)), 0);
-    EXPECT_FALSE(platform.writeFile("settings", defaultLine));
-    EXPECT_EQ(kindAt(settings), S_IFCHR);
-    EXPECT_EQ(namesIn(folder.path()), QStringList{"settings"});
+    ASSERT_EQ(::mknod(QFile::encodeName(path), S_IFCHR | 0666, ::makedev(1, 3)), 0);
+    expectLeftAlone(S_IFCHR);
 }
 
-// The records file goes through the same checks as the settings file, with
-// room for its thousand lines, and tells nothing at its name from something
-// that cannot be read: only the first may be written anew.
-struct RecordsKind {
-    const char* name;
-    std::function<void(const QString& records)> make;
-    bool readable, writable, nothing;
-};
-
-class RecordsPath : public DesktopPlatform, public ::testing::WithParamInterface<RecordsKind> {};
-
-void PrintTo(const RecordsKind& kind, std::ostream* out) { *out << kind.name; }
-
-const QByteArray recordsLine = "2026-05-01T14:03:07+02:00,computer,person,Y,150,10,100,21,17,312,14\n";
-
-TEST_P(RecordsPath, IsReadAndWrittenOnlyAsARegularFile) {
-    const auto& kind = GetParam();
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                         QFileDevice::ExeOwner | QFileDevice::ReadOther |
-                                                         QFileDevice::WriteOther | QFileDevice::ExeOther));
-    kind.make(folder.filePath("records"));
-    expectInChild(
-        [&] { return platform.readFile("records", mostRecordsBytes).has_value() == kind.readable; });
-    expectInChild([&] { return platform.nothingAt("records") == kind.nothing; });
-    expectInChild([&] { return platform.writeFile("records", recordsLine.toStdString()) == kind.writable; });
-    EXPECT_EQ(kindAt(folder.filePath("records")) == S_IFDIR, std::string(kind.name).starts_with("Folder"));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, RecordsPath,
-    ::testing::Values(
-        RecordsKind{"Nothing", [](const QString&) {}, false, true, true},
-        RecordsKind{"Folder", [](const QString& r) { QDir().mkdir(r); }, false, false, false},
-        RecordsKind{"Fifo", [](const QString& r) { ::mkfifo(QFile::encodeName(r), 0666); }, false, false,
-                    false},
-        RecordsKind{"NoPermission",
-                    [](const QString& r) {
-                        writeBytes(r, recordsLine);
-                        QFile::setPermissions(r, {});
-                    },
-                    false, false, false},
-        RecordsKind{"ReadOnly",
-                    [](const QString& r) {
-                        writeBytes(r, recordsLine);
-                        QFile::setPermissions(r, QFileDevice::ReadOwner | QFileDevice::ReadOther);
-                    },
-                    true, false, false},
-        RecordsKind{"DanglingLink", [](const QString& r) { QFile::link("target", r); }, false, true, false},
-        RecordsKind{"AThousandLines", [](const QString& r) { writeBytes(r, recordsLine.repeated(1000)); },
-                    true, true, false},
-        RecordsKind{"LongerThanTheBound",
-                    [](const QString& r) { writeBytes(r, QByteArray(mostRecordsBytes + 1, 'x')); }, false,
-                    true, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, GameFiles, ::testing::Values(settingsFile, recordsFile),
+                         [](const auto& row) { return titled(row.param.name); });
 
 // The record's date and time: ISO 8601 to the second with the offset as
 // hours and minutes, "+00:00" and never "Z" in UTC. Each zone is set in a
@@ -372,25 +393,6 @@ TEST_F(DesktopPlatform, TheRecordsDateTimeCarriesItsOffsetAsHoursAndMinutes) {
                    when.endsWith(QLatin1String(offset));
         });
     }
-}
-
-TEST_F(DesktopPlatform, ADeviceAtTheRecordsNameIsNeverWritten) {
-    if (::geteuid() != 0) GTEST_SKIP() << "only root can make a device";
-    const QString records = folder.filePath("records");
-    ASSERT_EQ(::mknod(QFile::encodeName(records), S_IFCHR | 0666, ::makedev(1, 3)), 0);
-    EXPECT_EQ(platform.readFile("records", mostRecordsBytes), std::nullopt);
-    EXPECT_FALSE(platform.nothingAt("records"));
-    EXPECT_FALSE(platform.writeFile("records", recordsLine.toStdString()));
-    EXPECT_EQ(kindAt(records), S_IFCHR);
-}
-
-TEST_F(DesktopPlatform, InAReadOnlyFolderNoRecordsFileIsMade) {
-    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                                         QFileDevice::ReadOther | QFileDevice::ExeOther));
-    expectInChild([&] { return !platform.writeFile("records", recordsLine.toStdString()); });
-    QFile::setPermissions(folder.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(namesIn(folder.path()), QStringList{});
 }
 
 // Answers the next modal input dialog once it is up: with text, or cancelled.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "virtual_pad.h"
+#include "idle_pad.h"
 
 #include <SDL.h>
 #include <QCoreApplication>
@@ -10,7 +10,7 @@
 
 #include "app/pads/gamepads.h"
 
-bool plugInVirtualPad(Gamepads& pads) {
+bool plugInIdlePad(Gamepads& pads) {
     if (!pads.listen()) return false;
     QLibrary sdl(QStringLiteral("SDL2-2.0"), 0);
     const auto attach =

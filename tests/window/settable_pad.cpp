@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "virtual_pad.h"
+#include "settable_pad.h"
 
-VirtualPad::VirtualPad(bool withNode) {
+SettablePad::SettablePad(bool withNode) {
     if (withNode && node_.emplace().path().isEmpty()) return;
     const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
@@ -11,34 +11,34 @@ VirtualPad::VirtualPad(bool withNode) {
     if (joystick_) id_ = SDL_JoystickInstanceID(joystick_);
 }
 
-VirtualPad::~VirtualPad() { unplug(); }
+SettablePad::~SettablePad() { unplug(); }
 
-void VirtualPad::set(SDL_GameControllerButton button, bool down) {
+void SettablePad::set(SDL_GameControllerButton button, bool down) {
     SDL_JoystickSetVirtualButton(joystick_, button, down ? SDL_PRESSED : SDL_RELEASED);
     woke();
 }
 
-void VirtualPad::setStick(int x, int y) {
+void SettablePad::setStick(int x, int y) {
     SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX, static_cast<Sint16>(x));
     SDL_JoystickSetVirtualAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY, static_cast<Sint16>(y));
     woke();
 }
 
-void VirtualPad::woke() {
+void SettablePad::woke() {
     if (node_) node_->wake();
 }
 
-bool VirtualPad::read(SDL_GameControllerButton button, bool down) const {
+bool SettablePad::read(SDL_GameControllerButton button, bool down) const {
     return SDL_JoystickGetButton(joystick_, button) == (down ? 1 : 0);
 }
 
-bool VirtualPad::readStick(int x, int y) const {
+bool SettablePad::readStick(int x, int y) const {
     return SDL_JoystickGetAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTX) == x &&
            SDL_JoystickGetAxis(joystick_, SDL_CONTROLLER_AXIS_LEFTY) == y;
 }
 
 // Detached by its place in SDL's list, which moves as pads come and go.
-void VirtualPad::unplug() {
+void SettablePad::unplug() {
     if (!joystick_) return;
     SDL_JoystickClose(joystick_);
     joystick_ = nullptr;

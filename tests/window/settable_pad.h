@@ -13,12 +13,12 @@
 // the buttons and axes of a standard game controller, set by hand. SDL must
 // be listening already. With a node, it also has a stand-in for a device
 // node, woken each time the pad is set and closed when it is unplugged.
-class VirtualPad {
+class SettablePad {
 public:
-    explicit VirtualPad(bool withNode);
-    ~VirtualPad();
-    VirtualPad(const VirtualPad&) = delete;
-    VirtualPad& operator=(const VirtualPad&) = delete;
+    explicit SettablePad(bool withNode);
+    ~SettablePad();
+    SettablePad(const SettablePad&) = delete;
+    SettablePad& operator=(const SettablePad&) = delete;
 
     bool plugged() const { return joystick_ != nullptr; }
     SDL_JoystickID id() const { return id_; }
