@@ -14,6 +14,7 @@
 #include "app/window/scaled_picture.h"
 #include "app/window/screen_fit.h"
 #include "app/window/shown_controls.h"
+#include "app/window/x11_close_watch.h"
 #include "interface/key.h"
 #include "interface/window.h"
 
@@ -104,4 +105,5 @@ private:
     ScreenFit fit_;
     FullScreen fullScreen_{*this};
     KeyRouter keys_{[this]() -> WindowEvents& { return *events_; }, fullScreen_};
+    X11CloseWatch closeWatch_;
 };
