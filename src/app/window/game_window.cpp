@@ -210,11 +210,13 @@ void GameWindow::setKeyPreview(bool on) { keys_.setKeyPreview(on); }
 
 void GameWindow::show() { QWidget::show(); }
 
-// Raised and given the keyboard only while the game has it already, from its
+// The first call, at start-up, takes the keyboard for the game the player has
+// just started, so that the first Escape reaches it. After that the window is
+// raised and given the keyboard only while the game has it already, from its
 // own quit prompt say: a program the player turned to keeps it.
 void GameWindow::showAndActivate() {
     QWidget::show();
-    if (!keyboardHere()) return;
+    if (std::exchange(keyboardClaimed_, true) && !keyboardHere()) return;
     raise();
     activateWindow();
 }

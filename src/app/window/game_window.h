@@ -102,6 +102,7 @@ private:
     std::array<QRect, controlCount> childPlaces_{};  // in the layout's pixels
     std::array<std::optional<PaintedItem>, controlCount> painted_{};
     std::optional<Control> pressed_;
+    bool keyboardClaimed_ = false;  // at start-up, by the first showAndActivate
     ScreenFit fit_;
     FullScreen fullScreen_{*this};
     KeyRouter keys_{[this]() -> WindowEvents& { return *events_; }, fullScreen_};

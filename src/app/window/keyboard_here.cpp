@@ -28,6 +28,8 @@ bool x11FocusHere(xcb_connection_t* connection) {
 
 bool keyboardHere() {
     if (QGuiApplication::applicationState() != Qt::ApplicationActive) return false;
+    // The offscreen platform answers as X11 too, with no connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return !x11 || x11FocusHere(x11->connection());
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    return !connection || x11FocusHere(connection);
 }

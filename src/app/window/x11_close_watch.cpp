@@ -32,10 +32,12 @@ constexpr std::uint8_t sentBit = 0x80;
 
 X11CloseWatch::X11CloseWatch(const QWidget& window, std::function<void()> closed)
     : window_(window), closed_(std::move(closed)) {
+    // The offscreen platform answers as X11 too, with no connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
-    protocols_ = atom(x11->connection(), "WM_PROTOCOLS");
-    deleteWindow_ = atom(x11->connection(), "WM_DELETE_WINDOW");
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) return;
+    protocols_ = atom(connection, "WM_PROTOCOLS");
+    deleteWindow_ = atom(connection, "WM_DELETE_WINDOW");
     QCoreApplication::instance()->installNativeEventFilter(this);
     installed_ = true;
 }
