@@ -25,8 +25,8 @@ xcb_atom_t atom(xcb_connection_t* connection, std::string_view name) {
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
-// The type bit's top one marks an event another client sent (the window
-// manager's close, for one).
+// Set in the type of an event another client sent (the window manager's
+// close, for one).
 constexpr std::uint8_t sentBit = 0x80;
 }  // namespace
 
