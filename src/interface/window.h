@@ -30,6 +30,9 @@ public:
     // With key preview on, every key-down reaches keyDown first.
     virtual void setKeyPreview(bool on) = 0;
     virtual void show() = 0;
+    // Shows the window, raises it and gives it the keyboard: at start-up, and
+    // after that only while the game has the keyboard already (its quit
+    // prompt may), never taking it from another program the player turned to.
     virtual void showAndActivate() = 0;
 
     // Blue went from the computer to a person or back: the window asks the

@@ -57,9 +57,13 @@ status=
 export FRONTON_PLAYER="$stand_in_player --from-e2e" FRONTON_E2E_CUE_LOG=$cue_log
 
 x_server_pid=
+# Started by show_other_client and start_openbox.
+other=
+wm=
 
 cleanup() {
     stop_game
+    for helper in $other $wm; do kill "$helper" 2>/dev/null; done
     if [ -n "$x_server_pid" ]; then
         kill "$x_server_pid" 2>/dev/null
         wait "$x_server_pid" 2>/dev/null
@@ -100,6 +104,26 @@ start_x_server() {
     xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
 }
 start_x_server
+
+# show_other_client: another program's window, away from the game's, which
+# stands centred on the screen: where a player turns to. Its window in
+# $other_window. Shown before any window manager starts, which takes it in: a
+# window that maps while the manager starts may never show.
+show_other_client() {
+    xmessage -geometry +0+0 "looking elsewhere" 2>"$work/xmessage.log" &
+    other=$!
+    other_window=$(timeout 30 xdotool search --sync --onlyvisible --name '^xmessage$' | head -n 1)
+    [ -n "$other_window" ] || fail "the other client showed no window: $(cat "$work/xmessage.log")"
+}
+
+# start_openbox: the openbox window manager on this test's X server.
+start_openbox() {
+    command -v openbox >/dev/null || fail "openbox is missing (tools/setup installs it)"
+    openbox >"$work/openbox.log" 2>&1 &
+    wm=$!
+    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    wait_for 30 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
+}
 
 # as_game_user_when_root: sets as_game_user to the prefix that runs the game
 # as an unprivileged user when the test runs as root, whom permissions do not

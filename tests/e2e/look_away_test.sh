@@ -7,25 +7,8 @@
 # With the argument "openbox", the same under a window manager.
 source "$(dirname "$0")/lib.sh"
 
-other=
-wm=
-trap 'for p in $other $wm; do kill "$p" 2>/dev/null; done; cleanup' EXIT
-
-# Away from the game's window, which stands centred on the screen. Shown
-# before the window manager starts, which takes it in: a window that maps
-# while the manager starts may never show.
-xmessage -geometry +0+0 "looking elsewhere" 2>"$work/xmessage.log" &
-other=$!
-other_window=$(timeout 30 xdotool search --sync --onlyvisible --name '^xmessage$' | head -n 1)
-[ -n "$other_window" ] || fail "the other client showed no window: $(cat "$work/xmessage.log")"
-
-if [ "${1:-}" = openbox ]; then
-    command -v openbox >/dev/null || fail "openbox is missing (tools/setup installs it)"
-    openbox >"$work/openbox.log" 2>&1 &
-    wm=$!
-    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-    wait_for 30 wm_ready || fail "openbox did not start: $(cat "$work/openbox.log")"
-fi
+show_other_client
+[ "${1:-}" != openbox ] || start_openbox
 
 # As a player does: a click on it with a window manager, the focus set without.
 focus_on() {

@@ -36,7 +36,7 @@ TEST_P(RecordsPicture, ShowsEveryLineWholeClearOfTheControlsAtEveryScale) {
     ASSERT_TRUE(language.loaded());
     platform.files["records"] = records;
     QTest::keyClick(native(), Qt::Key_F3);
-    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(Control::recordsPicture), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(Control::recordsPicture); }, 5000));
     EXPECT_FALSE(window.isVisible(Control::rulesPicture));
 
     const QString text = QString::fromStdString(window.text(Control::recordsPicture));
@@ -70,7 +70,7 @@ TEST_P(RecordsPicture, ShowsEveryLineWholeClearOfTheControlsAtEveryScale) {
     }
 
     QTest::keyClick(native(), Qt::Key_F3);
-    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(Control::recordsPicture), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isVisible(Control::recordsPicture); }, 5000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RecordsPicture, testing::ValuesIn(gameLanguages()),

@@ -148,7 +148,7 @@ TEST_F(ScreenReader, EveryControlIsFoundWhereItShows) {
 TEST_F(ScreenReader, TheRecordsAreReadAsTheyShow) {
     platform.files["records"] = "2026-05-01T14:03:07+02:00,computer,person,Y,150,10,100,21,17,312,14\n";
     QTest::keyClick(native(), Qt::Key_F3);
-    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible(Control::recordsPicture), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(Control::recordsPicture); }, 5000));
     QAccessibleInterface* records = spoken(Control::recordsPicture);
     ASSERT_NE(records, nullptr);
     EXPECT_EQ(records->text(QAccessible::Name), "Match records");

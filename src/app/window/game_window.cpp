@@ -20,6 +20,7 @@
 #include "app/window/child_controls.h"
 #include "app/window/fill_around.h"
 #include "app/window/full_screen.h"
+#include "app/window/keyboard_here.h"
 #include "app/window/paint_bands.h"
 #include "app/window/picture_box.h"
 #include "app/window/qt_layout.h"
@@ -64,7 +65,8 @@ NoWatcher noWatcher;
 
 GameWindow::GameWindow() : GameWindow(noWatcher) {}
 
-GameWindow::GameWindow(WindowWatcher& watcher) : watcher_(watcher), events_(&noGame) {
+GameWindow::GameWindow(WindowWatcher& watcher)
+    : watcher_(watcher), events_(&noGame), closeWatch_(*this, [this] { events_->windowClosed(); }) {
     setWindowTitle(toQString(layout::title));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
@@ -208,8 +210,13 @@ void GameWindow::setKeyPreview(bool on) { keys_.setKeyPreview(on); }
 
 void GameWindow::show() { QWidget::show(); }
 
+// The first call, at start-up, takes the keyboard for the game the player has
+// just started, so that the first Escape reaches it. After that the window is
+// raised and given the keyboard only while the game has it already, from its
+// own quit prompt say: a program the player turned to keeps it.
 void GameWindow::showAndActivate() {
     QWidget::show();
+    if (std::exchange(keyboardClaimed_, true) && !keyboardHere()) return;
     raise();
     activateWindow();
 }
@@ -312,7 +319,8 @@ void GameWindow::clicked(Control c) {
     }
 }
 
-// The title bar's close button ends the game as End does after a yes.
+// The title bar's close button ends the game as End does after a yes. Under
+// X11 the close comes through closeWatch_ instead, also while the quit prompt shows.
 void GameWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     events_->windowClosed();

@@ -14,6 +14,7 @@
 #include "app/window/scaled_picture.h"
 #include "app/window/screen_fit.h"
 #include "app/window/shown_controls.h"
+#include "app/window/x11_close_watch.h"
 #include "interface/key.h"
 #include "interface/window.h"
 
@@ -101,7 +102,9 @@ private:
     std::array<QRect, controlCount> childPlaces_{};  // in the layout's pixels
     std::array<std::optional<PaintedItem>, controlCount> painted_{};
     std::optional<Control> pressed_;
+    bool keyboardClaimed_ = false;  // at start-up, by the first showAndActivate
     ScreenFit fit_;
     FullScreen fullScreen_{*this};
     KeyRouter keys_{[this]() -> WindowEvents& { return *events_; }, fullScreen_};
+    X11CloseWatch closeWatch_;
 };
