@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/game.h"
+#include "game/side_controls.h"
 
 // A settings file that cannot be read, or whose speeds are not numbers, is
 // replaced once by the default settings.
@@ -26,8 +27,7 @@ void Game::startUp() {
 
 void Game::showForPlay() {
     w.show();
-    w.setVisible(Control::playerCatchPose, false);
-    w.setVisible(Control::computerCatchPose, false);
+    for (const Side side : bothSides) w.setVisible(controlsOf(side).catchPose, false);
     readFlags();
     w.setTimerEnabled(true);
 }

@@ -3,6 +3,7 @@
 
 #include "game/depth_count.h"
 #include "game/game.h"
+#include "game/side_controls.h"
 #include "game/waits.h"
 
 // pauseEnd and pauseNow are match state, so a wait that starts inside another
@@ -16,8 +17,7 @@ void Game::timedPause(double fifths) {
         p.pumpEvents(m.pauseEnd);
         m.pauseNow = p.clock();
     }
-    w.setVisible(Control::playerCatchPose, false);
-    w.setVisible(Control::computerCatchPose, false);
+    for (const Side side : bothSides) w.setVisible(controlsOf(side).catchPose, false);
     m.catchPauseFifths = waits::catchPause;
     timeoutAfterWait();
 }
