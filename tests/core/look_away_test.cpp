@@ -160,7 +160,7 @@ TEST(LookAway, WhileNobodyPlaysNothingPauses) {
     }
 }
 
-// With autoplay on, a second person on blue still plays against the computer.
+// With autoplay on, a second person on blue still plays, against autoplay.
 TEST(LookAway, APersonOnBlueAgainstAutoplayIsPaused) {
     GameRig rig;
     rig.load("N,150,10,100,Y\r\n");
