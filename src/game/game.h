@@ -122,7 +122,11 @@ private:
     // ---- who_plays.cpp: who plays each side
 public:
     // Red: a person, or autoplay as its box says; blue: the computer, or a second person after F2.
-    Player whoPlays(Side side) const;
+    // Here, so that every players' section reads it without a call.
+    Player whoPlays(Side side) const {
+        if (side == Side::red) return m.autoplay ? Player::autoplay : Player::person;
+        return m.bluePerson ? Player::person : Player::computer;
+    }
     // Whether a person plays blue now: the window's pads and screen reader ask.
     bool bluePlayedByPerson() const;
 
@@ -143,6 +147,10 @@ private:
 public:
     // Waits this many fifths of a second (waits.h), handling window events meanwhile.
     void timedPause(double fifths);
+
+private:
+    // Both sides' catch poses out of sight: at start-up and as every wait ends.
+    void hideCatchPoses();
 
     // ---- end_of_point.cpp: between a point and its announcement
 private:

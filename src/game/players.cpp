@@ -40,8 +40,9 @@ void Game::steer(Side side, Key key) {
 bool Game::playersSection() { return playerSection(Side::red) || playerSection(Side::blue); }
 
 // Autoplay draws its throw before every catch test; the computer draws its
-// own only once it has caught.
-bool Game::playerSection(Side side) {
+// own only once it has caught. Inline, so that each of the tick's two calls
+// is compiled for its own side.
+inline bool Game::playerSection(Side side) {
     SideState& s = m.side(side);
     switch (whoPlays(side)) {
     case Player::autoplay:

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/game.h"
-#include "game/side_controls.h"
 
 // A settings file that cannot be read, or whose speeds are not numbers, is
 // replaced once by the default settings.
@@ -27,7 +26,7 @@ void Game::startUp() {
 
 void Game::showForPlay() {
     w.show();
-    for (const Side side : bothSides) w.setVisible(controlsOf(side).catchPose, false);
+    hideCatchPoses();
     readFlags();
     w.setTimerEnabled(true);
 }

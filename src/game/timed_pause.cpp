@@ -17,7 +17,13 @@ void Game::timedPause(double fifths) {
         p.pumpEvents(m.pauseEnd);
         m.pauseNow = p.clock();
     }
-    for (const Side side : bothSides) w.setVisible(controlsOf(side).catchPose, false);
+    hideCatchPoses();
     m.catchPauseFifths = waits::catchPause;
     timeoutAfterWait();
+}
+
+// Side by side rather than in a loop: it runs at every catch.
+void Game::hideCatchPoses() {
+    w.setVisible(controlsOf(Side::red).catchPose, false);
+    w.setVisible(controlsOf(Side::blue).catchPose, false);
 }

@@ -4,11 +4,6 @@
 #include "game/game.h"
 #include "game/side_controls.h"
 
-Player Game::whoPlays(Side side) const {
-    if (side == Side::red) return m.autoplay ? Player::autoplay : Player::person;
-    return m.bluePerson ? Player::person : Player::computer;
-}
-
 bool Game::bluePlayedByPerson() const { return whoPlays(Side::blue) == Player::person; }
 
 // Blue's sprite stays where it stands: the person takes it over from there.
