@@ -54,12 +54,14 @@ inline bool Game::playerSection(Side side) {
     }
     const SideControls controls = controlsOf(side);
     w.move(controls.sprite, s.x, s.y);
-    if (m.turn != side || !inCatchWindow(s.x, s.y)) return false;
-    showCatchPose(controls.catchPose, s.x, s.y);
-    timedPause(m.catchPauseFifths);
-    throwBall();
-    m.yDirection = throwsUp(side) ? -1 : 1;
-    return true;
+    if (m.turn == side && inCatchWindow(s.x, s.y)) {
+        showCatchPose(controls.catchPose, s.x, s.y);
+        timedPause(m.catchPauseFifths);
+        throwBall();
+        m.yDirection = throwsUp(side) ? -1 : 1;
+        return true;
+    }
+    return false;
 }
 
 // Read after the catch pause, so that a throw key pressed during it counts.

@@ -14,10 +14,11 @@ void Game::startPoint() {
     m.ballX = court::serveX;
     applySpeedRules();
     m.ySpeed = randomStep(10) + 5;
-    SideState& server = m.side(m.turn);
-    SideState& receiver = m.side(other(m.turn));
-    server.x = court::serverLeft, server.y = court::serverTop;
-    receiver.x = court::receiverLeft, receiver.y = court::receiverTop;
+    for (const Side side : bothSides) {
+        const bool serves = side == m.turn;
+        m.side(side).x = serves ? court::serverLeft : court::receiverLeft;
+        m.side(side).y = serves ? court::serverTop : court::receiverTop;
+    }
 }
 
 // The whole part of r × range: 0 to range − 1.
