@@ -11,11 +11,13 @@ namespace {
 void startRally(GameRig& rig) {
     rig.loadQuietAndResume();
     rig.m.turn = Side::red;
-    rig.m.playerX = 5000, rig.m.playerY = 9000;
+    rig.m.side(Side::red).x = 5000, rig.m.side(Side::red).y = 9000;
     rig.m.ySpeed = 5;
 }
 
-bool pointScored(const GameRig& rig) { return rig.m.playerPoints + rig.m.computerPoints != 0; }
+bool pointScored(const GameRig& rig) {
+    return rig.m.side(Side::red).points + rig.m.side(Side::blue).points != 0;
+}
 
 // Mid-court, player 1 far behind the ball, the computer chasing it but not on
 // turn: the ball flies one step and both players move, nothing else.
@@ -27,7 +29,7 @@ void BM_FlightTick(benchmark::State& state) {
         // The tick moves the ball and the computer; put them back so that
         // every tick is the same mid-court flight.
         m.ballX = 9000, m.ballY = 9000, m.xDirection = 1, m.yDirection = 1;
-        m.computerX = 11000, m.computerY = 8000;
+        m.side(Side::blue).x = 11000, m.side(Side::blue).y = 8000;
         rig.game.timerExpired();
         benchmark::DoNotOptimize(m);
     }
@@ -45,9 +47,10 @@ void BM_CatchTick(benchmark::State& state) {
     MatchState& m = rig.m;
     const int posesBefore = rig.window.at(Control::playerCatchPose).moves;
     for (auto _ : state) {
-        m.ballX = m.playerX + 100 + m.ballSpeed, m.ballY = m.playerY, m.xDirection = -1, m.yDirection = 1;
+        m.ballX = m.side(Side::red).x + 100 + m.ballSpeed, m.ballY = m.side(Side::red).y, m.xDirection = -1,
+        m.yDirection = 1;
         m.ySpeed = 5;
-        m.computerX = 11000, m.computerY = 8000;
+        m.side(Side::blue).x = 11000, m.side(Side::blue).y = 8000;
         rig.game.timerExpired();
         benchmark::DoNotOptimize(m);
     }

@@ -24,20 +24,20 @@ game_continues=$(game_wait gameContinues)
 game_point_cue=$(game_wait gamePointCue)
 announcement=$(game_wait announcement)
 
-# Each cue and the seconds it must stay under: the wait the game keeps after it.
-declare -A budget=(
-    [jaialai.wav]=$intro [allright.wav]=$intro # start together; the first serve comes after the intro
-    [point1.wav]=$cue_gap [point2.wav]=$cue_gap # then the score, or the continue call
-    [continue.wav]=$game_continues              # then the score
-    [possible.wav]=$game_point_cue              # then the side that has the game point
-    [1.wav]=$cue_gap [2.wav]=$cue_gap           # then, at the match end, the closing music
-    [ptgame.wav]=$game_point_cue                # then the winner's side
-    [endmusic.wav]=$announcement                # the game ends when the winner's announcement does
-    [point2p.wav]=$cue_gap [2p.wav]=$cue_gap    # blue's calls as Player 2, where the computer's come
-)
-for points in {1..20}; do
-    budget[$(printf '%02da.wav' "$points")]=$cue_gap # then the scoreboard
-done
+# budget CUE: the seconds CUE must stay under, the wait the game keeps after
+# it. Every other cue has the cue gap after it: a point's side before the
+# score, the winner's side before the closing music, a score before the
+# scoreboard.
+budget() {
+    case $1 in
+    jaialai.wav | allright.wav) echo "$intro" ;; # start together; the first serve comes after the intro
+    continue.wav) echo "$game_continues" ;;      # then the score
+    possible.wav) echo "$game_point_cue" ;;      # then the side that has the game point
+    ptgame.wav) echo "$game_point_cue" ;;        # then the winner's side
+    endmusic.wav) echo "$announcement" ;;        # the game ends when the winner's announcement does
+    *) echo "$cue_gap" ;;
+    esac
+}
 
 failures=0
 fail() {
@@ -45,8 +45,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-expected=$(printf '%s\n' "${!budget[@]}" | sort)
-[ "$("$maker" --names | sort)" = "$expected" ] || fail "--names does not list the game's cues"
+# The game's own list is held to --names by a core test (cue_names_test.cpp).
+expected=$("$maker" --names | sort)
+[ -n "$expected" ] || fail "--names lists no cue"
 
 started=$(date +%s.%N)
 "$maker" --language "$language" "$work/pack"
@@ -60,9 +61,10 @@ for cue in $expected; do
     [ "$format" = "wav,1,16,Signed Integer PCM" ] || fail "$cue is $format, not a 16-bit mono wave"
     seconds=$(soxi -D "$file")
     loudest=$(sox "$file" -n stat 2>&1 | awk '/^Maximum amplitude/ { print $3 }')
-    printf '%-13s %9.3f s of %4s s, peak %.2f\n' "$cue" "$seconds" "${budget[$cue]}" "$loudest"
-    awk -v s="$seconds" -v b="${budget[$cue]}" 'BEGIN { exit !(s > 0 && s < b) }' \
-        || fail "$cue lasts $seconds s, the game waits ${budget[$cue]} s"
+    allowed=$(budget "$cue")
+    printf '%-13s %9.3f s of %4s s, peak %.2f\n' "$cue" "$seconds" "$allowed" "$loudest"
+    awk -v s="$seconds" -v b="$allowed" 'BEGIN { exit !(s > 0 && s < b) }' \
+        || fail "$cue lasts $seconds s, the game waits $allowed s"
     awk -v p="$loudest" 'BEGIN { exit !(p > 0.5) }' || fail "$cue is all but silent"
 done
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "game/cue_names.h"
 #include "game/game.h"
 #include "game/waits.h"
 
@@ -8,7 +9,7 @@
 void Game::endOfPointCalls(Side pointWinner) {
     if (const auto matchWinner = m.matchWinner()) announceWinner(*matchWinner);
     if (m.talking) {
-        playCue(pointWinner == Side::red ? "point1.wav" : blueNames().pointCue);
+        playCue(sideNames(pointWinner).pointCue);
         timedPause(waits::cueGap);
     }
     callNewScore();
@@ -21,28 +22,26 @@ void Game::endOfPointCalls(Side pointWinner) {
 void Game::announceWinner(Side winner) {
     recordMatch();
     if (m.talking) {
-        playCue("ptgame.wav");
+        playCue(cue::winnerIs);
         timedPause(waits::gamePointCue);
     }
     showScores();
     if (m.talking) {
         w.showAndActivate();
-        playCue(winner == Side::red ? "1.wav" : blueNames().sideCue);
+        playCue(sideNames(winner).sideCue);
         timedPause(waits::cueGap);
-        playCue("endmusic.wav");  // it may play on after the game has gone
+        playCue(cue::endMusic);  // it may play on after the game has gone
     }
-    const std::string says =
-        winner == Side::red ? p.translate("Announcer", "Winner - Player 1") : blueNames().winner;
-    announce(announcerText(m.hitText + says));
+    announce(announcerText(m.hitText + sideNames(winner).winner));
     saveAndQuit();
 }
 
 // Only a point that leaves the match going gets here, so neither side is past
 // the game point.
 void Game::callNewScore() {
-    if (m.talking && m.pointsOf(m.turn) == gamePoint) {
+    if (m.talking && m.side(m.turn).points == gamePoint) {
         timedPause(waits::cueGap);
-        playCue("continue.wav");
+        playCue(cue::gameContinues);
         timedPause(waits::gameContinues);
     }
     if (m.talking) {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "constants/court.h"
 #include "files/settings_table.h"
 #include "game/match_state.h"
-#include "game/side_keys.h"
 #include "interface/platform.h"
 #include "interface/window.h"
 #include "interface/window_events.h"
@@ -102,15 +102,17 @@ public:
 
 private:
     // One side's key: its player steps by the player speed within the court, or readies its throw.
-    void steer(const SideKeys& keys, Key key, double& left, double& top, bool& throwUp);
+    void steer(Side side, Key key);
     // Tick phase: both players move and the side on turn may catch; true after a catch.
     bool playersSection();
-    // Autoplay: player 1 steps toward the ball.
-    void autoplayMoves();
-    // The computer steps toward the ball by its speed.
-    void computerMoves();
-    // Whether blue's throw goes up: its person's choice, or the computer's chance.
-    bool blueThrowsUp();
+    // One side's part of it: its player moves and shows, and catches when on turn; true after a catch.
+    bool playerSection(Side side);
+    // Autoplay: the side's player steps toward the ball.
+    void autoplayMoves(SideState& side);
+    // The computer: the side's player steps toward the ball by its speed.
+    void computerMoves(SideState& side);
+    // Whether a side's throw goes up: its person's choice or autoplay's draw, or the computer's chance.
+    bool throwsUp(Side side);
     // Whether the ball is within catching reach of a sprite at left, top.
     bool inCatchWindow(double left, double top) const;
     // The catch pose shown over the catching side's sprite.
@@ -118,24 +120,38 @@ private:
     // After a catch: the ball goes back toward the front wall at a random height step.
     void throwBall();
 
-    // ---- blue_player.cpp: the computer or a second person on blue
+    // ---- who_plays.cpp: who plays each side
 public:
-    // Whether a person plays blue now, for the records and the pause on focus loss.
-    bool bluePlayedByPerson() const;
+    // Red: a person, or autoplay as its box says; blue: the computer, or a second person after F2.
+    // Here, so that every players' section reads it without a call.
+    Player whoPlays(Side side) const {
+        if (side == Side::red) return m.autoplay ? Player::autoplay : Player::person;
+        return m.bluePerson ? Player::person : Player::computer;
+    }
+    // Whether a person plays blue now: the window, its pads and its screen reader ask.
+    bool bluePlayedByPerson() const override;
 
 private:
     // F2 in timeout: blue to a second person, or back to the computer.
     void handOverBlue();
-    // What blue is called on screen and in the voice, in the player's language.
-    struct BlueNames {
+
+    // ---- side_names.cpp: what each side is called
+private:
+    // A side's texts and cues, in the player's language.
+    struct SideNames {
         std::string scoreLabel, point, gamePoint, winner, pointCue, sideCue;
     };
-    BlueNames blueNames();
+    // Player 1 on red; on blue the computer, or player 2 while a person plays it.
+    SideNames sideNames(Side side);
 
     // ---- timed_pause.cpp: the game's one wait
 public:
     // Waits this many fifths of a second (waits.h), handling window events meanwhile.
     void timedPause(double fifths);
+
+private:
+    // Both sides' catch poses out of sight: at start-up and as every wait ends.
+    void hideCatchPoses();
 
     // ---- end_of_point.cpp: between a point and its announcement
 private:
@@ -155,7 +171,7 @@ private:
     // raised and activated, then any game-point call.
     void updateScoreboard();
     // The game-point call for one side: its text, and its cues when talking.
-    void gamePointCall(const std::string& call, const std::string& sideCue);
+    void gamePointCall(Side side);
 
     // ---- announce.cpp: the announcer box and the cues
 private:
@@ -201,7 +217,7 @@ public:
     void focusLost() override;
 
 private:
-    // Whether a person plays a side: player 1 unless autoplay moves him.
+    // Whether a person plays either side.
     bool someonePlays() const;
     // At the end of every wait: the timeout a look-away during it asked for.
     void timeoutAfterWait();

@@ -15,8 +15,9 @@ void Game::focusLost() {
         pauseForLookAway();
 }
 
-// Blue is always the computer.
-bool Game::someonePlays() const { return !m.autoplay || m.bluePerson; }
+bool Game::someonePlays() const {
+    return whoPlays(Side::red) == Player::person || whoPlays(Side::blue) == Player::person;
+}
 
 void Game::timeoutAfterWait() {
     if (std::exchange(m.lookedAway, false)) pauseForLookAway();

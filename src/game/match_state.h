@@ -3,38 +3,50 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
-#include "interface/side.h"
 #include "constants/winning_points.h"
+#include "interface/side.h"
 
 // A side with this many points wins the match with its next one.
 inline constexpr int gamePoint = winningPoints - 1;
 
+// Red first, wherever both sides are shown, called or placed in turn.
+inline constexpr std::array bothSides{Side::red, Side::blue};
+
+// Who moves a side's player: a person at the keys, or the game, as autoplay on
+// red or as the computer on blue.
+enum class Player { person, autoplay, computer };
+
+// One side of the match.
+struct SideState {
+    double x = 0, y = 0;   // Left and Top of the side's sprite
+    bool throwUp = false;  // its next throw goes up: its person's choice, or autoplay's draw
+    int points = 0;
+};
+
 // Everything the game knows about the match. Positions and steps are logical
 // units; every value starts at 0, false or the empty text.
 struct MatchState {
-    double ballX = 0, ballY = 0;          // Left and Top of the ball
-    int xDirection = 0, yDirection = 0;   // +1 toward the front wall / down, -1 back / up
-    double ballSpeed = 0;                 // x units per tick
-    double ySpeed = 0;                    // y units per tick, a whole number
-    double computerSpeed = 0;             // units per tick along each axis
-    double playerSpeed = 0;               // units per arrow-key press
-    Side turn = Side::red;             // side on turn
-    double playerX = 0, playerY = 0;      // player 1's sprite
-    double computerX = 0, computerY = 0;  // the computer's sprite
-    int playerPoints = 0, computerPoints = 0;
-    bool talking = false;      // talking and music on
-    bool resumedOnce = false;  // play has been resumed: the intro has had its one turn
-    bool inTimeout = false;    // paused; the timeout label's caption shows it
-    bool autoplay = false;     // the game moves player 1
-    bool throwUp = false;      // player 1's next throw goes up
-    // A second person plays blue, the computer's side, from F2 in timeout to
-    // F2 in timeout again; never saved, so every start is one player.
+    double ballX = 0, ballY = 0;         // Left and Top of the ball
+    int xDirection = 0, yDirection = 0;  // +1 toward the front wall / down, -1 back / up
+    double ballSpeed = 0;                // x units per tick
+    double ySpeed = 0;                   // y units per tick, a whole number
+    double computerSpeed = 0;            // units per tick along each axis
+    double playerSpeed = 0;              // units per arrow-key press
+    Side turn = Side::red;               // side on turn
+    std::array<SideState, 2> sides;      // by Side: red's, then blue's
+    bool talking = false;                // talking and music on
+    bool resumedOnce = false;            // play has been resumed: the intro has had its one turn
+    bool inTimeout = false;              // paused; the timeout label's caption shows it
+    bool autoplay = false;               // the game plays red, as its box says
+    // A second person plays blue, else the computer does: from F2 in timeout
+    // to F2 in timeout again; never saved, so every start is one player.
     bool bluePerson = false;
-    bool blueThrowUp = false;  // that person's next throw goes up
-    bool lookedAway = false;   // the focus went elsewhere during a wait: timeout as it ends
+    bool lookedAway = false;  // the focus went elsewhere during a wait: timeout as it ends
     // How long a catch waits, in fifths of a second (waits.h): nothing until
     // the game's first wait has ended, a fifth after, and inside a wait as
     // long as that wait.
@@ -50,12 +62,13 @@ struct MatchState {
     int rallyThrows = 0, longestRally = 0;
     bool recorded = false;  // a point scored in the winner's announcement wins no second record
 
-    int& pointsOf(Side side) { return side == Side::red ? playerPoints : computerPoints; }
-    // The side that has reached winningPoints; player 1 when both have, which
+    SideState& side(Side s) { return sides[static_cast<std::size_t>(s)]; }
+    const SideState& side(Side s) const { return sides[static_cast<std::size_t>(s)]; }
+    // The side that has reached winningPoints; red when both have, which
     // only a point scored inside the winner's announcement brings about.
     std::optional<Side> matchWinner() const {
-        if (playerPoints >= winningPoints) return Side::red;
-        if (computerPoints >= winningPoints) return Side::blue;
+        for (const Side s : bothSides)
+            if (side(s).points >= winningPoints) return s;
         return std::nullopt;
     }
 };

@@ -4,17 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/game.h"
-#include "game/side_keys.h"
 #include "constants/court.h"
+#include "game/game.h"
+#include "game/side_controls.h"
+#include "game/side_keys.h"
 
 // Keys change the match state only; a player's sprite moves at the next players' section,
 // so keys pressed in timeout show when play resumes.
 void Game::keyDown(Key key) {
-    if (m.bluePerson && blueKeys.owns(key))
-        steer(blueKeys, key, m.computerX, m.computerY, m.blueThrowUp);
-    else
-        steer(redKeys, key, m.playerX, m.playerY, m.throwUp);
+    const bool blues = whoPlays(Side::blue) == Player::person && keysOf(Side::blue).owns(key);
+    steer(blues ? Side::blue : Side::red, key);
     switch (key) {
     case Key::escape: toggleTimeout(); break;
     case Key::end: askToQuit(); break;
@@ -27,57 +26,63 @@ void Game::keyDown(Key key) {
 }
 
 // Only the side's throw key leaves its throw up; any other of its keys brings it down.
-void Game::steer(const SideKeys& keys, Key key, double& left, double& top, bool& throwUp) {
-    throwUp = key == keys.throwUp;
-    if (key == keys.left) left = std::max(left - m.playerSpeed, court::areaLeft);
-    if (key == keys.up) top = std::max(top - m.playerSpeed, court::areaTop);
-    if (key == keys.right) left = std::min(left + m.playerSpeed, court::areaRight);
-    if (key == keys.down) top = std::min(top + m.playerSpeed, court::areaBottom);
+void Game::steer(Side side, Key key) {
+    const SideKeys& keys = keysOf(side);
+    SideState& s = m.side(side);
+    s.throwUp = key == keys.throwUp;
+    if (key == keys.left) s.x = std::max(s.x - m.playerSpeed, court::areaLeft);
+    if (key == keys.up) s.y = std::max(s.y - m.playerSpeed, court::areaTop);
+    if (key == keys.right) s.x = std::min(s.x + m.playerSpeed, court::areaRight);
+    if (key == keys.down) s.y = std::min(s.y + m.playerSpeed, court::areaBottom);
 }
 
-bool Game::playersSection() {
-    if (m.autoplay) {
-        autoplayMoves();
-        m.throwUp = randomStep(2) == 0;
-    }
-    w.move(Control::playerSprite, m.playerX, m.playerY);
-    if (m.turn == Side::red && inCatchWindow(m.playerX, m.playerY)) {
-        showCatchPose(Control::playerCatchPose, m.playerX, m.playerY);
-        timedPause(m.catchPauseFifths);
-        throwBall();
-        m.yDirection = m.throwUp ? -1 : 1;  // read after the pause: Space during it counts
-        return true;
-    }
+// Blue moves only once red has not caught.
+bool Game::playersSection() { return playerSection(Side::red) || playerSection(Side::blue); }
 
-    if (!m.bluePerson) computerMoves();
-    w.move(Control::computerSprite, m.computerX, m.computerY);
-    if (m.turn == Side::blue && inCatchWindow(m.computerX, m.computerY)) {
-        showCatchPose(Control::computerCatchPose, m.computerX, m.computerY);
+// Autoplay draws its throw before every catch test; the computer draws its
+// own only once it has caught. Inline, so that each of the tick's two calls
+// is compiled for its own side.
+inline bool Game::playerSection(Side side) {
+    SideState& s = m.side(side);
+    switch (whoPlays(side)) {
+    case Player::autoplay:
+        autoplayMoves(s);
+        s.throwUp = randomStep(2) == 0;
+        break;
+    case Player::computer: computerMoves(s); break;
+    case Player::person: break;
+    }
+    const SideControls controls = controlsOf(side);
+    w.move(controls.sprite, s.x, s.y);
+    if (m.turn == side && inCatchWindow(s.x, s.y)) {
+        showCatchPose(controls.catchPose, s.x, s.y);
         timedPause(m.catchPauseFifths);
         throwBall();
-        m.yDirection = blueThrowsUp() ? -1 : 1;
+        m.yDirection = throwsUp(side) ? -1 : 1;
         return true;
     }
     return false;
 }
 
-// A person's choice is read after the pause, as red's is; the computer draws.
-bool Game::blueThrowsUp() { return m.bluePerson ? m.blueThrowUp : randomStep(2) == 0; }
-
-// Each test runs on the values the previous one left, with a fresh step.
-void Game::autoplayMoves() {
-    if (m.ballX < m.playerX) m.playerX = std::max(m.playerX - (randomStep(15) + 1), court::areaLeft);
-    if (m.ballX > m.playerX) m.playerX = std::min(m.playerX + (randomStep(15) + 1), court::autoplayRight);
-    if (m.ballY > m.playerY) m.playerY = std::min(m.playerY + (randomStep(15) + 1), court::areaBottom);
-    if (m.ballY < m.playerY) m.playerY = std::max(m.playerY - (randomStep(15) + 1), court::areaTop);
+// Read after the catch pause, so that a throw key pressed during it counts.
+bool Game::throwsUp(Side side) {
+    return whoPlays(side) == Player::computer ? randomStep(2) == 0 : m.side(side).throwUp;
 }
 
-void Game::computerMoves() {
+// Each test runs on the values the previous one left, with a fresh step.
+void Game::autoplayMoves(SideState& side) {
+    if (m.ballX < side.x) side.x = std::max(side.x - (randomStep(15) + 1), court::areaLeft);
+    if (m.ballX > side.x) side.x = std::min(side.x + (randomStep(15) + 1), court::autoplayRight);
+    if (m.ballY > side.y) side.y = std::min(side.y + (randomStep(15) + 1), court::areaBottom);
+    if (m.ballY < side.y) side.y = std::max(side.y - (randomStep(15) + 1), court::areaTop);
+}
+
+void Game::computerMoves(SideState& side) {
     const double step = m.computerSpeed;
-    if (m.ballX < m.computerX) m.computerX = std::max(m.computerX - step, court::areaLeft);
-    if (m.ballX > m.computerX) m.computerX = std::min(m.computerX + step, court::areaRight);
-    if (m.ballY > m.computerY) m.computerY = std::min(m.computerY + step, court::areaBottom);
-    if (m.ballY < m.computerY) m.computerY = std::max(m.computerY - step, court::areaTop);
+    if (m.ballX < side.x) side.x = std::max(side.x - step, court::areaLeft);
+    if (m.ballX > side.x) side.x = std::min(side.x + step, court::areaRight);
+    if (m.ballY > side.y) side.y = std::min(side.y + step, court::areaBottom);
+    if (m.ballY < side.y) side.y = std::max(side.y - step, court::areaTop);
 }
 
 bool Game::inCatchWindow(double left, double top) const {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "game/game.h"
 #include "files/number_text.h"
 #include "files/record_statistics.h"
 #include "files/records_file.h"
+#include "game/game.h"
 
 namespace {
 
@@ -31,14 +31,14 @@ void Game::recordMatch() {
     if (m.recorded) return;
     m.recorded = true;
     const MatchRecord record{.when = p.localDateTime(),
-                             .bluePerson = m.bluePerson,
-                             .autoplay = m.autoplay,
+                             .bluePerson = whoPlays(Side::blue) == Player::person,
+                             .autoplay = whoPlays(Side::red) == Player::autoplay,
                              .talking = m.talking,
                              .playerSpeed = m.playerSpeed,
                              .computerSpeed = m.computerSpeed,
                              .ballSpeed = m.ballSpeed,
-                             .redPoints = m.playerPoints,
-                             .bluePoints = m.computerPoints,
+                             .redPoints = m.side(Side::red).points,
+                             .bluePoints = m.side(Side::blue).points,
                              .seconds = m.playStartedAt ? std::lround(p.clock() - *m.playStartedAt) : 0,
                              .longestRally = m.longestRally};
     const std::string where = " the file \"" + std::string(recordsFileName) + "\" in the game folder";

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "game/cue_names.h"
 #include "game/game.h"
 #include "game/score_text.h"
+#include "game/side_controls.h"
 #include "game/waits.h"
 
 void Game::showScores() {
-    w.setText(Control::playerScoreBox, scoreText(m.playerPoints));
-    w.setText(Control::computerScoreBox, scoreText(m.computerPoints));
+    for (const Side side : bothSides) w.setText(controlsOf(side).scoreBox, scoreText(m.side(side).points));
 }
 
 // The call's text is set whatever the talking flag is; only cues and waits
@@ -17,23 +18,24 @@ void Game::updateScoreboard() {
     w.showAndActivate();
     m.boardText.clear();
     if (m.talking) timedPause(waits::scoreboard);
-    if (m.playerPoints == gamePoint && m.computerPoints == gamePoint) {
+    const auto atGamePoint = [this](Side side) { return m.side(side).points == gamePoint; };
+    if (atGamePoint(Side::red) && atGamePoint(Side::blue)) {
         m.boardText = p.translate("Announcer", "THIS WILL BE PARTIDO GAME POINT");
-        playCue("possible.wav");
-    } else if (m.playerPoints == gamePoint) {
-        gamePointCall(p.translate("Announcer", "NOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"), "1.wav");
-    } else if (m.computerPoints == gamePoint) {
-        const BlueNames blue = blueNames();
-        gamePointCall(blue.gamePoint, blue.sideCue);
+        playCue(cue::gamePointCall);
+    } else if (atGamePoint(Side::red)) {
+        gamePointCall(Side::red);
+    } else if (atGamePoint(Side::blue)) {
+        gamePointCall(Side::blue);
     }
 }
 
 // The side's cue sounds on while the announcer box shows.
-void Game::gamePointCall(const std::string& call, const std::string& sideCue) {
-    m.boardText = call;
+void Game::gamePointCall(Side side) {
+    const SideNames names = sideNames(side);
+    m.boardText = names.gamePoint;
     if (m.talking) {
-        playCue("possible.wav");
+        playCue(cue::gamePointCall);
         timedPause(waits::gamePointCue);
-        playCue(sideCue);
+        playCue(names.sideCue);
     }
 }

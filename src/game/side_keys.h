@@ -4,6 +4,7 @@
 #pragma once
 
 #include "interface/key.h"
+#include "interface/side.h"
 
 // The keys that steer one side's player and make its next throw go up.
 struct SideKeys {
@@ -20,3 +21,5 @@ struct SideKeys {
 inline constexpr SideKeys redKeys{Key::left, Key::up, Key::right, Key::down, Key::space};
 inline constexpr SideKeys blueKeys{Key::blueLeft, Key::blueUp, Key::blueRight, Key::blueDown,
                                    Key::blueThrowUp};
+
+constexpr const SideKeys& keysOf(Side side) { return side == Side::red ? redKeys : blueKeys; }

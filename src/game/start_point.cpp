@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/game.h"
 #include "constants/court.h"
+#include "game/game.h"
 
 // Sets up a point; the sprites and the ball show their new places when the
 // next tick draws them. The side on turn serves.
@@ -14,12 +14,10 @@ void Game::startPoint() {
     m.ballX = court::serveX;
     applySpeedRules();
     m.ySpeed = randomStep(10) + 5;
-    if (m.turn == Side::red) {
-        m.playerX = court::serverLeft, m.playerY = court::serverTop;
-        m.computerX = court::receiverLeft, m.computerY = court::receiverTop;
-    } else {
-        m.playerX = court::receiverLeft, m.playerY = court::receiverTop;
-        m.computerX = court::serverLeft, m.computerY = court::serverTop;
+    for (const Side side : bothSides) {
+        const bool serves = side == m.turn;
+        m.side(side).x = serves ? court::serverLeft : court::receiverLeft;
+        m.side(side).y = serves ? court::serverTop : court::receiverTop;
     }
 }
 

@@ -26,8 +26,7 @@ void Game::startUp() {
 
 void Game::showForPlay() {
     w.show();
-    w.setVisible(Control::playerCatchPose, false);
-    w.setVisible(Control::computerCatchPose, false);
+    hideCatchPoses();
     readFlags();
     w.setTimerEnabled(true);
 }

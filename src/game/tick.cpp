@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "constants/court.h"
 #include "game/depth_count.h"
 #include "game/game.h"
 #include "game/score_text.h"
-#include "constants/court.h"
 
 // Timer expiries that fall inside a running tick, waits included, or behind
 // the quit prompt start no tick.
@@ -57,8 +57,7 @@ std::optional<Game::LostPoint> Game::padHitOrRebound() {
 }
 
 std::optional<Game::LostPoint> Game::missedBall() {
-    const double catcherLeft = m.turn == Side::red ? m.playerX : m.computerX;
-    if (m.ballX < catcherLeft) return LostPoint{m.turn, p.translate("Announcer", "Missed Ball --- ")};
+    if (m.ballX < m.side(m.turn).x) return LostPoint{m.turn, p.translate("Announcer", "Missed Ball --- ")};
     return std::nullopt;
 }
 
@@ -88,12 +87,10 @@ void Game::awardPoint(const LostPoint& lost) {
     m.hitText = lost.how;
     m.turn = lost.loser;
     const Side winner = other(lost.loser);
-    const int points = ++m.pointsOf(winner);
+    const int points = ++m.side(winner).points;
     m.scoreCue = scoreCueName(points);
     endOfPointCalls(winner);
-    const std::string result =
-        winner == Side::blue ? blueNames().point : p.translate("Announcer", "Point for Player 1");
-    announce(announcerText(m.hitText + result + "\r\n" + m.boardText));
+    announce(announcerText(m.hitText + sideNames(winner).point + "\r\n" + m.boardText));
     m.turn = winner;
     startPoint();
 }

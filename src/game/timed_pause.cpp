@@ -3,6 +3,7 @@
 
 #include "game/depth_count.h"
 #include "game/game.h"
+#include "game/side_controls.h"
 #include "game/waits.h"
 
 // pauseEnd and pauseNow are match state, so a wait that starts inside another
@@ -16,8 +17,13 @@ void Game::timedPause(double fifths) {
         p.pumpEvents(m.pauseEnd);
         m.pauseNow = p.clock();
     }
-    w.setVisible(Control::playerCatchPose, false);
-    w.setVisible(Control::computerCatchPose, false);
+    hideCatchPoses();
     m.catchPauseFifths = waits::catchPause;
     timeoutAfterWait();
+}
+
+// Side by side rather than in a loop: it runs at every catch.
+void Game::hideCatchPoses() {
+    w.setVisible(controlsOf(Side::red).catchPose, false);
+    w.setVisible(controlsOf(Side::blue).catchPose, false);
 }

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "game/cue_names.h"
 #include "game/game.h"
 #include "game/waits.h"
 
@@ -34,8 +35,8 @@ void Game::enterOrLeaveTimeout(Front front) {
         m.resumedOnce = true;
         if (!m.playStartedAt) m.playStartedAt = p.clock();
         if (introDue) {
-            playCue("jaialai.wav");
-            playCue("allright.wav");
+            playCue(cue::intro);
+            playCue(cue::letsPlay);
             timedPause(waits::intro);
         }
         w.setFocus(Control::playerSprite);

@@ -16,7 +16,7 @@ using Cue = FakePlatform::Cue;
 struct PointCase {
     const char* name;
     bool talking;
-    int playerPoints, computerPoints;
+    int redPoints, bluePoints;
     Side loser;             // the side on turn when the ball hits the wood
     std::vector<Cue> cues;  // seconds after the rally's end
     double seconds;         // until the next point is set up
@@ -34,7 +34,7 @@ TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
     rig.m.resumedOnce = true;  // no intro
     rig.game.toggleTimeout();
     auto& m = rig.m;
-    m.playerPoints = c.playerPoints, m.computerPoints = c.computerPoints, m.turn = c.loser;
+    m.side(Side::red).points = c.redPoints, m.side(Side::blue).points = c.bluePoints, m.turn = c.loser;
     rig.putBallInTheWood();
     const double start = rig.platform.elapsed();
     const int activations = rig.window.activations;
@@ -130,7 +130,7 @@ TEST_P(MatchEnd, AnnouncesTheWinnerSavesTheSettingsAndEnds) {
     rig.m.resumedOnce = true;
     rig.game.toggleTimeout();
     auto& m = rig.m;
-    m.playerPoints = 20, m.computerPoints = 20, m.turn = c.loser;
+    m.side(Side::red).points = 20, m.side(Side::blue).points = 20, m.turn = c.loser;
     rig.window.setText(Control::playerScoreBox, "20");
     rig.window.setText(Control::computerScoreBox, "20");
     rig.putBallInTheWood();

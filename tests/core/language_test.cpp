@@ -33,12 +33,12 @@ TEST(OtherLanguage, TheAnnouncerBoxSpeaksIt) {
     TranslatedRig rig;
     rig.loadQuietAndResume();
     auto& m = rig.m;
-    m.playerPoints = 19, m.computerPoints = 4, m.turn = Side::blue;
+    m.side(Side::red).points = 19, m.side(Side::blue).points = 4, m.turn = Side::blue;
     rig.putBallInTheWood();
     rig.game.tick();
     EXPECT_EQ(rig.window.announcements.back(), "[says]\r\n\r\n[wood] [point 1]\r\n[game point 1]");
 
-    m.playerPoints = 20, m.computerPoints = 20, m.turn = Side::red;
+    m.side(Side::red).points = 20, m.side(Side::blue).points = 20, m.turn = Side::red;
     rig.putBallInTheWood();
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_EQ(rig.window.announcements.back(), "[says]\r\n\r\n[wood] [computer wins]");

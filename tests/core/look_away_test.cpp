@@ -23,7 +23,9 @@ double ballAfterTicks(GameRig& rig, int ticks) {
 void setUpCatch(GameRig& rig) {
     auto& m = rig.m;
     m.catchPauseFifths = 1;
-    m.turn = Side::red, m.playerX = 5000, m.playerY = 9000, m.computerX = 9000, m.computerY = 7100;
+    m.turn = Side::red;
+    m.side(Side::red).x = 5000, m.side(Side::red).y = 9000;
+    m.side(Side::blue).x = 9000, m.side(Side::blue).y = 7100;
     m.ballX = 5200, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 100, m.ySpeed = 0;
 }
 
@@ -158,7 +160,7 @@ TEST(LookAway, WhileNobodyPlaysNothingPauses) {
     }
 }
 
-// With autoplay on, a second person on blue still plays against the computer.
+// With autoplay on, a second person on blue still plays, against autoplay.
 TEST(LookAway, APersonOnBlueAgainstAutoplayIsPaused) {
     GameRig rig;
     rig.load("N,150,10,100,Y\r\n");

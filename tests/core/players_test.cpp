@@ -10,7 +10,7 @@
 namespace {
 
 struct KeyCase {
-    double playerX, playerY;
+    double redX, redY;
     Key key;
     double expectedX, expectedY;
 };
@@ -21,10 +21,10 @@ TEST_P(ArrowKeys, StepByThePlayerSpeedAndStopAtTheKeyArea) {
     GameRig rig;
     rig.load();
     const auto& c = GetParam();
-    rig.m.playerX = c.playerX, rig.m.playerY = c.playerY;
+    rig.m.side(Side::red).x = c.redX, rig.m.side(Side::red).y = c.redY;
     rig.press(c.key);
-    EXPECT_EQ(rig.m.playerX, c.expectedX);
-    EXPECT_EQ(rig.m.playerY, c.expectedY);
+    EXPECT_EQ(rig.m.side(Side::red).x, c.expectedX);
+    EXPECT_EQ(rig.m.side(Side::red).y, c.expectedY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, ArrowKeys,
@@ -41,7 +41,7 @@ TEST(ArrowKeys, InTimeoutMovePlayer1OnlyWhenPlayResumes) {
     GameRig rig;
     rig.load("N,150,10,100,N\r\n");
     rig.press(Key::right);
-    EXPECT_EQ(rig.m.playerX, 2350);
+    EXPECT_EQ(rig.m.side(Side::red).x, 2350);
     EXPECT_EQ(rig.window.at(Control::playerSprite).moves, 0);
     rig.runTicks(10);
     EXPECT_EQ(rig.window.at(Control::playerSprite).moves, 0);
@@ -55,7 +55,9 @@ TEST(ArrowKeys, InTimeoutMovePlayer1OnlyWhenPlayResumes) {
 void setUpCatch(GameRig& rig) {
     rig.loadQuietAndResume();
     auto& m = rig.m;
-    m.turn = Side::red, m.playerX = 5000, m.playerY = 9000, m.computerX = 9000, m.computerY = 7100;
+    m.turn = Side::red;
+    m.side(Side::red).x = 5000, m.side(Side::red).y = 9000;
+    m.side(Side::blue).x = 9000, m.side(Side::blue).y = 7100;
     m.ballX = 5200, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 100, m.ySpeed = 0;
 }
 
@@ -80,7 +82,7 @@ TEST(Catch, SwingDecidesTheThrowsDirectionAndChanceItsHeight) {
         EXPECT_EQ(rig.m.xDirection, 1);
         EXPECT_EQ(rig.m.yDirection, yDirection) << keys.size();
         EXPECT_EQ(rig.m.ySpeed, ySpeed) << chance;
-        EXPECT_EQ(rig.m.ballX, 5200);         // caught at 5100, thrown one ball step on
+        EXPECT_EQ(rig.m.ballX, 5200);      // caught at 5100, thrown one ball step on
         EXPECT_EQ(rig.m.turn, Side::red);  // the catcher stays on turn
     }
 }
@@ -116,11 +118,10 @@ TEST(Catch, WindowIsStrictAndOnlyForTheSideOnTurn) {
         Side turn;
         bool caught;
     };
-    for (const auto& c :
-         {WindowCase{149, 0, Side::red, true}, WindowCase{150, 0, Side::red, false},
-          WindowCase{-149, 0, Side::red, true}, WindowCase{-150, 0, Side::red, false},
-          WindowCase{0, 474, Side::red, true}, WindowCase{0, 475, Side::red, false},
-          WindowCase{0, -475, Side::red, false}, WindowCase{0, 0, Side::blue, false}}) {
+    for (const auto& c : {WindowCase{149, 0, Side::red, true}, WindowCase{150, 0, Side::red, false},
+                          WindowCase{-149, 0, Side::red, true}, WindowCase{-150, 0, Side::red, false},
+                          WindowCase{0, 474, Side::red, true}, WindowCase{0, 475, Side::red, false},
+                          WindowCase{0, -475, Side::red, false}, WindowCase{0, 0, Side::blue, false}}) {
         GameRig rig;
         setUpCatch(rig);
         rig.m.ballX = 5000 + c.dx + 100, rig.m.ballY = 9000 + c.dy, rig.m.turn = c.turn;
@@ -134,8 +135,8 @@ TEST(Catch, TheComputerCatchesOnlyOnItsTurn) {
     for (const Side turn : {Side::blue, Side::red}) {
         GameRig rig;
         setUpCatch(rig);
-        rig.m.turn = turn, rig.m.playerX = 5000, rig.m.playerY = 7100;
-        rig.m.computerX = 5000, rig.m.computerY = 9000;
+        rig.m.turn = turn, rig.m.side(Side::red).x = 5000, rig.m.side(Side::red).y = 7100;
+        rig.m.side(Side::blue).x = 5000, rig.m.side(Side::blue).y = 9000;
         rig.platform.randoms = {0.99, 0.7};  // the throw's height step 15, then down
         rig.game.tick();
         EXPECT_EQ(rig.window.at(Control::computerCatchPose).moves, turn == Side::blue ? 1 : 0);
@@ -155,7 +156,7 @@ TEST(Catch, RepeatsInOneTickUntilTheBallLeavesTheWindow) {
         GameRig rig;
         setUpCatch(rig);
         rig.m.ballSpeed = ballSpeed;
-        rig.m.ballX = 4860 + ballSpeed;  // 140 below playerX after the flight step
+        rig.m.ballX = 4860 + ballSpeed;  // 140 below red's x after the flight step
         rig.m.catchPauseFifths = 1;
         const double before = rig.platform.elapsed();
         rig.game.tick();
@@ -166,17 +167,17 @@ TEST(Catch, RepeatsInOneTickUntilTheBallLeavesTheWindow) {
 }
 
 TEST(Autoplay, StepsTowardTheBallButNoFurtherRightThan6000) {
-    for (const double playerX : {5995.0, 6100.0, 8000.0}) {
+    for (const double redX : {5995.0, 6100.0, 8000.0}) {
         GameRig rig;
         rig.load("N,150,10,100,Y\r\n");
         rig.game.toggleTimeout();
-        rig.m.turn = Side::blue, rig.m.playerX = playerX, rig.m.playerY = 9000;
+        rig.m.turn = Side::blue, rig.m.side(Side::red).x = redX, rig.m.side(Side::red).y = 9000;
         rig.m.ballX = 9000, rig.m.ballY = 9000, rig.m.ballSpeed = 0, rig.m.ySpeed = 0, rig.m.xDirection = 1;
         rig.platform.randoms = {0.99, 0.5};  // a step of 15, then the swing draw
         rig.game.tick();
-        EXPECT_EQ(rig.m.playerX, 6000) << playerX;
-        EXPECT_EQ(rig.m.playerY, 9000);
-        EXPECT_FALSE(rig.m.throwUp);
+        EXPECT_EQ(rig.m.side(Side::red).x, 6000) << redX;
+        EXPECT_EQ(rig.m.side(Side::red).y, 9000);
+        EXPECT_FALSE(rig.m.side(Side::red).throwUp);
     }
 }
 
@@ -184,24 +185,24 @@ TEST(Autoplay, ChasesTheBallOnBothAxesWithAFreshStepEach) {
     GameRig rig;
     rig.load("N,150,10,100,Y\r\n");
     rig.game.toggleTimeout();
-    rig.m.turn = Side::blue, rig.m.playerX = 3000, rig.m.playerY = 9000;
+    rig.m.turn = Side::blue, rig.m.side(Side::red).x = 3000, rig.m.side(Side::red).y = 9000;
     rig.m.ballX = 1000, rig.m.ballY = 8000, rig.m.ballSpeed = 0, rig.m.ySpeed = 0, rig.m.xDirection = 1;
     rig.platform.randoms = {0.0, 0.99, 0.1};  // steps of 1 and 15, then a swing up
     rig.game.tick();
-    EXPECT_EQ(rig.m.playerX, 2999);
-    EXPECT_EQ(rig.m.playerY, 8985);
-    EXPECT_TRUE(rig.m.throwUp);
+    EXPECT_EQ(rig.m.side(Side::red).x, 2999);
+    EXPECT_EQ(rig.m.side(Side::red).y, 8985);
+    EXPECT_TRUE(rig.m.side(Side::red).throwUp);
 }
 
 TEST(ComputerPlayer, ChasesByItsSpeedOnEachAxisWithinItsArea) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.m.turn = Side::red, rig.m.playerX = 0, rig.m.playerY = 7100;
-    rig.m.computerX = 11495, rig.m.computerY = 7105, rig.m.computerSpeed = 10;
+    rig.m.turn = Side::red, rig.m.side(Side::red).x = 0, rig.m.side(Side::red).y = 7100;
+    rig.m.side(Side::blue).x = 11495, rig.m.side(Side::blue).y = 7105, rig.m.computerSpeed = 10;
     rig.m.ballX = 13000, rig.m.ballY = 6500, rig.m.ballSpeed = 0, rig.m.ySpeed = 0, rig.m.xDirection = 1;
     rig.game.tick();
-    EXPECT_EQ(rig.m.computerX, 11500);
-    EXPECT_EQ(rig.m.computerY, 7100);
+    EXPECT_EQ(rig.m.side(Side::blue).x, 11500);
+    EXPECT_EQ(rig.m.side(Side::blue).y, 7100);
     EXPECT_EQ(rig.window.at(Control::computerSprite).left, 11500);
 }
 

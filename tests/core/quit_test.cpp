@@ -57,7 +57,7 @@ TEST(Quit, FromInsideTheAnnouncersWaitEndsEverything) {
     EXPECT_NEAR(rig.platform.elapsed() - start, 3, 1e-9);
     EXPECT_TRUE(rig.window.isVisible(Control::announcerBox));
     EXPECT_EQ(rig.m.turn, Side::red);  // awardPoint never got past announce
-    EXPECT_EQ(rig.m.ballX, 8000);         // nor to the next point's set-up
+    EXPECT_EQ(rig.m.ballX, 8000);      // nor to the next point's set-up
     EXPECT_EQ(rig.settingsFile(), "N,150,10,100,N\r\n");
 }
 
@@ -77,7 +77,7 @@ TEST(Quit, DeclinedDuringAWaitRunsOneNestedTick) {
     rig.game.tick();
     EXPECT_EQ(depthInside, 2);
     EXPECT_EQ(rig.tickDepth(), 0);
-    EXPECT_EQ(rig.m.computerPoints + rig.m.playerPoints, 2);
+    EXPECT_EQ(rig.m.side(Side::blue).points + rig.m.side(Side::red).points, 2);
     EXPECT_NEAR(rig.platform.elapsed(), 9, 1e-9);
 }
 
@@ -88,13 +88,13 @@ TEST(Quit, PlayHoldsStillBehindThePrompt) {
     GameRig rig;
     rig.loadQuietAndResume();
     rig.runTicks(5);
-    const double ballX = rig.m.ballX, computerX = rig.m.computerX, computerY = rig.m.computerY;
+    const double ballX = rig.m.ballX, blueX = rig.m.side(Side::blue).x, blueY = rig.m.side(Side::blue).y;
     const int ballMoves = rig.window.at(Control::ball).moves;
     bool heldStill = false;
     rig.platform.whilePrompting = [&] {
         rig.runTicks(300);
-        heldStill = rig.m.ballX == ballX && rig.m.computerX == computerX && rig.m.computerY == computerY &&
-                    rig.window.at(Control::ball).moves == ballMoves;
+        heldStill = rig.m.ballX == ballX && rig.m.side(Side::blue).x == blueX &&
+                    rig.m.side(Side::blue).y == blueY && rig.window.at(Control::ball).moves == ballMoves;
     };
     rig.platform.answers = {"n"};
     rig.press(Key::end);

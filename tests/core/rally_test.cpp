@@ -17,10 +17,10 @@ struct RallyCase {
     double ballX, ballY;
     int xDirection;
     Side turn;
-    double playerX, computerX;
+    double redX, blueX;
     const char* hitText;  // "" when the ball stays in play
     int beeps;            // 1 when the ball is past the front wall or the back line
-    int playerPoints, computerPoints;
+    int redPoints, bluePoints;
 };
 
 class RallyRules : public testing::TestWithParam<RallyCase> {
@@ -30,8 +30,8 @@ protected:
         const auto& c = GetParam();
         auto& m = rig.m;
         m.ballX = c.ballX, m.ballY = c.ballY, m.xDirection = c.xDirection, m.turn = c.turn;
-        m.playerX = c.playerX, m.computerX = c.computerX;
-        m.playerY = m.computerY = c.ballY < 8000 ? 10700 : 7100;
+        m.side(Side::red).x = c.redX, m.side(Side::blue).x = c.blueX;
+        m.side(Side::red).y = m.side(Side::blue).y = c.ballY < 8000 ? 10700 : 7100;
         m.ballSpeed = 0, m.ySpeed = 0;
     }
     GameRig rig;
@@ -42,14 +42,14 @@ TEST_P(RallyRules, AwardThePointAgainstTheRightSide) {
     rig.game.tick();
     EXPECT_EQ(rig.m.hitText, c.hitText);
     EXPECT_EQ(rig.platform.beeps, c.beeps);
-    EXPECT_EQ(rig.m.playerPoints, c.playerPoints);
-    EXPECT_EQ(rig.m.computerPoints, c.computerPoints);
+    EXPECT_EQ(rig.m.side(Side::red).points, c.redPoints);
+    EXPECT_EQ(rig.m.side(Side::blue).points, c.bluePoints);
     if (std::string(c.hitText).empty()) return;
-    const bool playerWon = c.playerPoints == 1;
+    const bool redWon = c.redPoints == 1;
     EXPECT_EQ(rig.window.announcements.back(), std::string("Announcer Says:\r\n\r\n") + c.hitText +
-                                                   (playerWon ? "Point for Player 1" : "Point for Computer") +
+                                                   (redWon ? "Point for Player 1" : "Point for Computer") +
                                                    "\r\n");
-    EXPECT_EQ(rig.m.turn, playerWon ? Side::red : Side::blue);  // the winner serves
+    EXPECT_EQ(rig.m.turn, redWon ? Side::red : Side::blue);  // the winner serves
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Hit Screen - ", 0, 0, 1},
         RallyCase{"WoodTowardWall", 8000, 11281, 1, Side::blue, 2000, 2000, "Hit Wood - ", 0, 1, 0},
         RallyCase{"WoodLineItselfIsInPlay", 8000, 11280, 1, Side::blue, 2000, 2000, "", 0, 0, 0},
-        RallyCase{"CaromCountsAgainstCatcher", 8000, 11281, -1, Side::blue, 2000, 2000, "Carom Scores - ",
-                  0, 1, 0},
+        RallyCase{"CaromCountsAgainstCatcher", 8000, 11281, -1, Side::blue, 2000, 2000, "Carom Scores - ", 0,
+                  1, 0},
         RallyCase{"BehindBackLineButNotPastPlayer", 10, 9000, -1, Side::red, 0, 2000, "", 1, 0, 0},
         RallyCase{"BackLineItselfIsInPlay", 20, 9000, -1, Side::red, 2000, 2000, "", 0, 0, 0},
         RallyCase{"LevelWithPlayer1", 15, 9000, -1, Side::red, 15, 2000, "", 1, 0, 0},
@@ -89,18 +89,18 @@ TEST(Serve, PassesToThePointsWinnerAtTheServersPlace) {
     };
     woodTowardWall();  // player 1 threw it
     EXPECT_EQ(m.turn, Side::blue);
-    EXPECT_EQ(m.computerX, 2200);
-    EXPECT_EQ(m.computerY, 10500);
-    EXPECT_EQ(m.playerX, 2000);
-    EXPECT_EQ(m.playerY, 9000);
+    EXPECT_EQ(m.side(Side::blue).x, 2200);
+    EXPECT_EQ(m.side(Side::blue).y, 10500);
+    EXPECT_EQ(m.side(Side::red).x, 2000);
+    EXPECT_EQ(m.side(Side::red).y, 9000);
     woodTowardWall();  // the computer threw it
     EXPECT_EQ(m.turn, Side::red);
-    EXPECT_EQ(m.playerX, 2200);
-    EXPECT_EQ(m.playerY, 10500);
-    EXPECT_EQ(m.computerX, 2000);
-    EXPECT_EQ(m.computerY, 9000);
-    EXPECT_EQ(m.playerPoints, 1);
-    EXPECT_EQ(m.computerPoints, 1);
+    EXPECT_EQ(m.side(Side::red).x, 2200);
+    EXPECT_EQ(m.side(Side::red).y, 10500);
+    EXPECT_EQ(m.side(Side::blue).x, 2000);
+    EXPECT_EQ(m.side(Side::blue).y, 9000);
+    EXPECT_EQ(m.side(Side::red).points, 1);
+    EXPECT_EQ(m.side(Side::blue).points, 1);
 }
 
 TEST(FrontWall, ReboundsFromExactlyTheWallAndPassesTheTurn) {
@@ -122,15 +122,15 @@ TEST(BackLine, BeepsAndChecksOnEveryTickBehindItUntilTheMiss) {
     GameRig rig;
     rig.loadQuietAndResume();
     auto& m = rig.m;
-    m.playerX = 0, m.playerY = 7100, m.ballX = 60, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 25,
-    m.ySpeed = 0;
+    m.side(Side::red).x = 0, m.side(Side::red).y = 7100;
+    m.ballX = 60, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 25, m.ySpeed = 0;
     rig.game.tick();  // 35: not yet behind the line
     rig.game.tick();  // 10
     EXPECT_EQ(rig.platform.beeps, 1);
-    EXPECT_EQ(m.computerPoints, 0);
+    EXPECT_EQ(m.side(Side::blue).points, 0);
     rig.game.tick();  // -15: past player 1
     EXPECT_EQ(rig.platform.beeps, 2);
-    EXPECT_EQ(m.computerPoints, 1);
+    EXPECT_EQ(m.side(Side::blue).points, 1);
 }
 
 // A point lost at the front wall or the back line does not end the tick: the
@@ -140,7 +140,7 @@ TEST(PointOrder, APadHitDrawsTheNextPointInTheSameTick) {
     rig.loadQuietAndResume();
     rig.m.ballX = 14800, rig.m.ballY = 6000, rig.m.ballSpeed = 0, rig.m.ySpeed = 0;
     rig.game.tick();
-    EXPECT_EQ(rig.m.computerPoints, 1);
+    EXPECT_EQ(rig.m.side(Side::blue).points, 1);
     EXPECT_EQ(rig.window.at(Control::ball).left, 2700);
     EXPECT_EQ(rig.window.at(Control::ball).top, 10300);
     EXPECT_EQ(rig.window.at(Control::computerSprite).left,
@@ -172,9 +172,12 @@ TEST(Serve, AnUntouchedServeReachesTheFrontWallInsideThePads) {
             GameRig rig;
             rig.loadQuietAndResume();
             rig.m.ballSpeed = ballSpeed, rig.m.ySpeed = ySpeed;
-            ASSERT_TRUE(rig.runUntil(
-                [&] { return rig.m.xDirection == -1 || rig.m.playerPoints + rig.m.computerPoints > 0; }));
-            EXPECT_EQ(rig.m.playerPoints + rig.m.computerPoints, 0) << ballSpeed << " " << ySpeed;
+            ASSERT_TRUE(rig.runUntil([&] {
+                return rig.m.xDirection == -1 ||
+                       rig.m.side(Side::red).points + rig.m.side(Side::blue).points > 0;
+            }));
+            EXPECT_EQ(rig.m.side(Side::red).points + rig.m.side(Side::blue).points, 0)
+                << ballSpeed << " " << ySpeed;
         }
     }
 }

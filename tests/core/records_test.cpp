@@ -5,9 +5,9 @@
 
 #include "case_name.h"
 
-#include "game_rig.h"
 #include "files/record_statistics.h"
 #include "files/records_file.h"
+#include "game_rig.h"
 
 namespace {
 
@@ -136,7 +136,7 @@ TEST_P(FinishedMatch, AddsItsLineBeforeTheProgramEnds) {
     rig.load(c.autoplay ? "N,170,12,100,Y\r\n" : "N,170,12,100,N\r\n");
     rig.game.toggleTimeout();
     rig.platform.now += 95.4;  // the match's length, counted from the first resume
-    rig.m.playerPoints = 20, rig.m.computerPoints = 20, rig.m.turn = c.loser;
+    rig.m.side(Side::red).points = 20, rig.m.side(Side::blue).points = 20, rig.m.turn = c.loser;
     rig.m.longestRally = 6;
     rig.putBallInTheWood();
     const std::string settings = rig.settingsFile();
@@ -168,7 +168,7 @@ TEST(FinishedMatch, OfTwoPeopleIsCountedAsRedsOrBluesWin) {
         rig.load("N,170,12,100,N\r\n");
         rig.press(Key::handOverBlue);
         rig.game.toggleTimeout();
-        rig.m.playerPoints = 20, rig.m.computerPoints = 20, rig.m.turn = loser;
+        rig.m.side(Side::red).points = 20, rig.m.side(Side::blue).points = 20, rig.m.turn = loser;
         rig.putBallInTheWood();
         EXPECT_THROW(rig.game.tick(), ProgramEnded);
 
@@ -188,7 +188,8 @@ TEST(FinishedMatch, CountsItsLongestRallyInThrows) {
     GameRig rig;
     rig.load("N,170,10,100,Y\r\n");
     rig.game.toggleTimeout();
-    ASSERT_TRUE(rig.runUntil([&] { return rig.m.playerPoints + rig.m.computerPoints == 3; }));
+    ASSERT_TRUE(
+        rig.runUntil([&] { return rig.m.side(Side::red).points + rig.m.side(Side::blue).points == 3; }));
     EXPECT_GT(rig.m.longestRally, 0);
     EXPECT_LE(rig.m.rallyThrows, rig.m.longestRally);
 }
@@ -196,7 +197,7 @@ TEST(FinishedMatch, CountsItsLongestRallyInThrows) {
 TEST(QuitMatch, IsNoRecord) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.m.playerPoints = 20;
+    rig.m.side(Side::red).points = 20;
     rig.platform.answers.push_back("Y");
     EXPECT_THROW(rig.press(Key::end), ProgramEnded);
     EXPECT_FALSE(rig.platform.files.contains(recordsFileName));
@@ -207,7 +208,7 @@ TEST(FinishedMatch, LeavesARecordsFileItCannotReadAsItIsAndSaysSo) {
     const std::string tooLong(mostRecordsBytes + 1, 'x');
     rig.platform.files[recordsFileName] = tooLong;
     rig.loadQuietAndResume();
-    rig.m.playerPoints = 20, rig.m.turn = Side::blue;
+    rig.m.side(Side::red).points = 20, rig.m.turn = Side::blue;
     rig.putBallInTheWood();
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_EQ(rig.platform.files[recordsFileName], tooLong);
@@ -221,7 +222,7 @@ TEST(FinishedMatch, InAFolderItCannotWriteEndsAsEverWithOneLineSaid) {
     GameRig rig;
     rig.loadQuietAndResume();
     rig.platform.folderWritable = false;
-    rig.m.playerPoints = 20, rig.m.turn = Side::blue;
+    rig.m.side(Side::red).points = 20, rig.m.turn = Side::blue;
     rig.putBallInTheWood();
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_FALSE(rig.platform.files.contains(recordsFileName));

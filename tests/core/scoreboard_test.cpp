@@ -12,9 +12,10 @@ namespace {
 TEST(Scoreboard, ShowsBothScoresAsTwoDigits) {
     GameRig rig;
     rig.loadQuietAndResume();
-    for (const auto& [playerPoints, computerPoints, text1, text2] :
+    for (const auto& [redPoints, bluePoints, text1, text2] :
          {std::tuple{0, 0, "01", "00"}, std::tuple{8, 9, "09", "09"}, std::tuple{9, 11, "10", "11"}}) {
-        rig.m.playerPoints = playerPoints, rig.m.computerPoints = computerPoints, rig.m.turn = Side::blue;
+        rig.m.side(Side::red).points = redPoints, rig.m.side(Side::blue).points = bluePoints;
+        rig.m.turn = Side::blue;
         rig.putBallInTheWood();
         rig.game.tick();
         EXPECT_EQ(rig.window.text(Control::playerScoreBox), text1);

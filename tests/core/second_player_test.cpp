@@ -21,7 +21,9 @@ void loadTwoPeople(GameRig& rig, const std::string& settings = "N,150,10,100,N\r
 // place after the flight step, the catcher standing at blueX.
 void setUpBlueCatch(GameRig& rig, double blueX) {
     auto& m = rig.m;
-    m.turn = Side::blue, m.computerX = blueX, m.computerY = 9000, m.playerX = 500, m.playerY = 7100;
+    m.turn = Side::blue;
+    m.side(Side::blue).x = blueX, m.side(Side::blue).y = 9000;
+    m.side(Side::red).x = 500, m.side(Side::red).y = 7100;
     m.ballX = 5200, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 100, m.ySpeed = 0;
 }
 
@@ -40,8 +42,8 @@ TEST(PersonOnBlue, CatchesOnlyStandingInTheBallsWay) {
         setUpBlueCatch(rig, blueX);
         rig.game.tick();
         EXPECT_EQ(blueCatches(rig), catches) << blueX;
-        EXPECT_EQ(rig.m.computerX, blueX);
-        EXPECT_EQ(rig.m.computerY, 9000);
+        EXPECT_EQ(rig.m.side(Side::blue).x, blueX);
+        EXPECT_EQ(rig.m.side(Side::blue).y, 9000);
     }
 }
 
@@ -67,7 +69,7 @@ TEST(PersonOnBlue, LeftShiftRaisesBluesThrowAndOnlyBluesKeysLowerIt) {
         rig.game.tick();
         EXPECT_EQ(blueCatches(rig), 1);
         EXPECT_EQ(rig.m.yDirection, blueYDirection) << keys.size();
-        EXPECT_EQ(rig.m.throwUp, redThrowUp) << keys.size();
+        EXPECT_EQ(rig.m.side(Side::red).throwUp, redThrowUp) << keys.size();
     }
 }
 
@@ -96,12 +98,13 @@ TEST(PersonOnBlue, BluesKeysStepByThePlayerSpeedWithinTheCourt) {
         GameRig rig;
         rig.load("N,150,10,100,N\r\n");
         rig.press(Key::handOverBlue);
-        rig.m.computerX = c.x, rig.m.computerY = c.y, rig.m.playerX = 3000, rig.m.playerY = 9000;
+        rig.m.side(Side::blue).x = c.x, rig.m.side(Side::blue).y = c.y;
+        rig.m.side(Side::red).x = 3000, rig.m.side(Side::red).y = 9000;
         rig.press(c.key);
-        EXPECT_EQ(rig.m.computerX, c.expectedX);
-        EXPECT_EQ(rig.m.computerY, c.expectedY);
-        EXPECT_EQ(rig.m.playerX, 3000);
-        EXPECT_EQ(rig.m.playerY, 9000);
+        EXPECT_EQ(rig.m.side(Side::blue).x, c.expectedX);
+        EXPECT_EQ(rig.m.side(Side::blue).y, c.expectedY);
+        EXPECT_EQ(rig.m.side(Side::red).x, 3000);
+        EXPECT_EQ(rig.m.side(Side::red).y, 9000);
     }
 }
 
@@ -121,7 +124,7 @@ TEST(BlueSide, TheComputersMoveAndThrowApplyOnlyWhileItPlaysBlue) {
         rig.platform.randoms = {0.0, 0.0, 0.0};
         rig.game.tick();
         EXPECT_EQ(blueCatches(rig), 1);
-        EXPECT_EQ(rig.m.computerX, blueXAfterTick) << person;
+        EXPECT_EQ(rig.m.side(Side::blue).x, blueXAfterTick) << person;
         EXPECT_EQ(rig.platform.randoms.size(), drawsLeft) << person;
     }
 }
@@ -141,12 +144,12 @@ TEST(HandOverBlue, F2InTimeoutHandsBlueOverAndBackAndRenamesItsScore) {
 TEST(HandOverBlue, F2InPlayChangesNothing) {
     GameRig rig;
     rig.loadQuietAndResume();
-    const double blueX = rig.m.computerX;
+    const double blueX = rig.m.side(Side::blue).x;
     rig.press(Key::handOverBlue);
     EXPECT_FALSE(rig.game.bluePlayedByPerson());
     EXPECT_EQ(rig.window.text(Control::computerScoreLabel), "Computer Score:");
     rig.press(Key::blueLeft);
-    EXPECT_EQ(rig.m.computerX, blueX);
+    EXPECT_EQ(rig.m.side(Side::blue).x, blueX);
 }
 
 // While the computer plays blue, blue's keys are any other key: red's throw
@@ -158,21 +161,21 @@ TEST(HandOverBlue, BluesKeysAreOtherKeysWhileTheComputerPlaysBlue) {
         rig.press(Key::space);
         const MatchState before = rig.m;
         rig.press(key);
-        EXPECT_FALSE(rig.m.throwUp);
-        EXPECT_EQ(rig.m.computerX, before.computerX);
-        EXPECT_EQ(rig.m.computerY, before.computerY);
-        EXPECT_EQ(rig.m.playerX, before.playerX);
-        EXPECT_EQ(rig.m.playerY, before.playerY);
+        EXPECT_FALSE(rig.m.side(Side::red).throwUp);
+        for (const Side side : bothSides) {
+            EXPECT_EQ(rig.m.side(side).x, before.side(side).x);
+            EXPECT_EQ(rig.m.side(side).y, before.side(side).y);
+        }
     }
 }
 
 // Blue toward the ball by W A S D, as a person would.
 void blueTowardTheBall(GameRig& rig) {
     const auto& m = rig.m;
-    if (m.ballX < m.computerX - 100) rig.press(Key::blueLeft);
-    if (m.ballX > m.computerX + 100) rig.press(Key::blueRight);
-    if (m.ballY < m.computerY - 300) rig.press(Key::blueUp);
-    if (m.ballY > m.computerY + 300) rig.press(Key::blueDown);
+    if (m.ballX < m.side(Side::blue).x - 100) rig.press(Key::blueLeft);
+    if (m.ballX > m.side(Side::blue).x + 100) rig.press(Key::blueRight);
+    if (m.ballY < m.side(Side::blue).y - 300) rig.press(Key::blueUp);
+    if (m.ballY > m.side(Side::blue).y + 300) rig.press(Key::blueDown);
 }
 
 // Red keeps out of the ball's way while blue chases it, so blue wins the match.
@@ -189,7 +192,7 @@ TEST(WholeMatch, TwoPeopleEndWithThePlayer2WinnerCallAndTheSettingsAsTheyWere) {
         FAIL() << "the match did not end";
     } catch (const ProgramEnded&) {
     }
-    EXPECT_EQ(rig.m.computerPoints, 21);
+    EXPECT_EQ(rig.m.side(Side::blue).points, 21);
     const auto& said = rig.window.announcements;
     ASSERT_FALSE(said.empty());
     EXPECT_NE(said.back().find("Winner - Player 2"), std::string::npos) << said.back();

@@ -8,8 +8,8 @@
 
 #include "case_name.h"
 
-#include "game_rig.h"
 #include "files/settings_boxes.h"
+#include "game_rig.h"
 
 namespace {
 
@@ -27,13 +27,13 @@ TEST(StartUp, LeavesTheFirstPointSetUpAndTheGameInTimeout) {
     EXPECT_GE(m.ySpeed, 5);
     EXPECT_LE(m.ySpeed, 14);
     EXPECT_EQ(m.ySpeed, std::floor(m.ySpeed));
-    EXPECT_EQ(m.playerX, 2200);
-    EXPECT_EQ(m.playerY, 10500);
-    EXPECT_EQ(m.computerX, 2000);
-    EXPECT_EQ(m.computerY, 9000);
+    EXPECT_EQ(m.side(Side::red).x, 2200);
+    EXPECT_EQ(m.side(Side::red).y, 10500);
+    EXPECT_EQ(m.side(Side::blue).x, 2000);
+    EXPECT_EQ(m.side(Side::blue).y, 9000);
     EXPECT_EQ(m.turn, Side::red);
-    EXPECT_EQ(m.playerPoints, 0);
-    EXPECT_EQ(m.computerPoints, 0);
+    EXPECT_EQ(m.side(Side::red).points, 0);
+    EXPECT_EQ(m.side(Side::blue).points, 0);
     EXPECT_EQ(m.hitText, "");
     EXPECT_FALSE(m.resumedOnce);
     EXPECT_TRUE(m.talking);

@@ -43,7 +43,9 @@ TEST(Pause, ACatchInsideAWaitLastsAsLongAsThatWait) {
     double caughtAt = 0;
     rig.platform.at(1, [&] {
         // Player 1 on turn with the ball returning to him, one flight step away.
-        m.turn = Side::red, m.playerX = 5000, m.playerY = 9000, m.computerX = 9000, m.computerY = 7100;
+        m.turn = Side::red;
+        m.side(Side::red).x = 5000, m.side(Side::red).y = 9000;
+        m.side(Side::blue).x = 9000, m.side(Side::blue).y = 7100;
         m.ballX = 5200, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 200, m.ySpeed = 0;
         rig.platform.answers = {"n"};
         caughtAt = rig.platform.elapsed();
@@ -81,7 +83,7 @@ TEST(Pause, HandlesKeysAndClicksWhileItWaits) {
     rig.platform.at(start + 2, [&] { rig.game.instructionsClicked(); });
     rig.platform.at(start + 3, [&] { rig.press(Key::escape); });
     rig.game.timedPause(40);
-    EXPECT_EQ(rig.m.playerX, 2200 - 150);
+    EXPECT_EQ(rig.m.side(Side::red).x, 2200 - 150);
     EXPECT_TRUE(rig.window.isVisible(Control::rulesPicture));
     EXPECT_FALSE(rig.window.timerEnabled());
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");

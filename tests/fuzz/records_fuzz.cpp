@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "game_rig.h"
 #include "files/record_statistics.h"
 #include "files/records_file.h"
+#include "game_rig.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ std::string fileAfterTheMatch(const std::string& bytes, const Finish& f) {
     if (f.bluePerson) rig.press(Key::handOverBlue);
     rig.game.toggleTimeout();
     rig.platform.now += 95.4;
-    rig.m.playerPoints = 20, rig.m.computerPoints = 20, rig.m.longestRally = 6;
+    rig.m.side(Side::red).points = 20, rig.m.side(Side::blue).points = 20, rig.m.longestRally = 6;
     rig.m.turn = f.redLost ? Side::red : Side::blue;
     rig.putBallInTheWood();
     bool ended = false;

@@ -8,11 +8,11 @@
 #include <exception>
 #include <functional>
 
-#include "game_rig.h"
 #include "constants/court.h"
 #include "files/number_text.h"
 #include "files/settings_boxes.h"
 #include "files/settings_fields.h"
+#include "game_rig.h"
 #include "soak_texts.h"
 
 namespace {
@@ -113,17 +113,18 @@ void SoakMatch::checkBetweenTicks() {
             "the timeout caption and the timer disagree between ticks");
     require(!window.isVisible(Control::playerCatchPose) && !window.isVisible(Control::computerCatchPose),
             "a catch pose is still shown between ticks");
-    require(m.playerPoints <= 20 && m.computerPoints <= 20, "a side passed 20 and the match went on");
-    require(window.announcements.size() == static_cast<std::size_t>(m.playerPoints + m.computerPoints),
+    const int red = m.side(Side::red).points, blue = m.side(Side::blue).points;
+    require(red <= gamePoint && blue <= gamePoint, "a side passed the game point and the match went on");
+    require(window.announcements.size() == static_cast<std::size_t>(red + blue),
             "the announcements do not match the points played");
 }
 
 void SoakMatch::checkTheEnd() {
     const auto& m = rig_.m;
-    const auto score = std::to_string(m.playerPoints) + "-" + std::to_string(m.computerPoints);
-    require(
-        (m.playerPoints > 20 && m.computerPoints <= 20) || (m.computerPoints > 20 && m.playerPoints <= 20),
-        "the program ended at " + score);
+    const auto score =
+        std::to_string(m.side(Side::red).points) + "-" + std::to_string(m.side(Side::blue).points);
+    const auto winner = m.matchWinner();
+    require(winner && m.side(other(*winner)).points <= gamePoint, "the program ended at " + score);
     const auto file = rig_.platform.files.find(settingsFileName);
     require(file != rig_.platform.files.end(), "no settings file at the end");
     const auto& bytes = file->second;

@@ -103,7 +103,7 @@ TEST_F(DesktopLanguage, TheAnnouncerBoxSpeaksIt) {
     m.turn = Side::red, m.ballX = 8000, m.ballY = 11300, m.xDirection = 1, m.ballSpeed = 0, m.ySpeed = 0;
     game.tick();
     EXPECT_EQ(window.text(Control::announcerBox), expected.woodPointForComputer);
-    EXPECT_EQ(m.computerPoints, 1);
+    EXPECT_EQ(m.side(Side::blue).points, 1);
 }
 
 TEST_F(DesktopLanguage, TheQuitPromptSpeaksItAndStillTakesY) {

@@ -169,7 +169,7 @@ TEST_F(FullScreenWindow, MovingBallAndSpriteLeaveNoTrace) {
 // F11 switches both ways and the game hears it as any key; Escape plays and
 // pauses but never leaves full screen.
 TEST_F(FullScreenWindow, F11SwitchesEscapeStaysAndTheGameHearsBoth) {
-    GameAccess::state(game).throwUp = true;
+    GameAccess::state(game).side(Side::red).throwUp = true;
     QTest::keyClick(native(), Qt::Key_Escape);
     EXPECT_EQ(caption(), "(ESC) Timeout");
     EXPECT_TRUE(window.isFullScreen());
@@ -177,7 +177,7 @@ TEST_F(FullScreenWindow, F11SwitchesEscapeStaysAndTheGameHearsBoth) {
     EXPECT_EQ(window.size(), screen);
 
     QTest::keyClick(native(), Qt::Key_F11);
-    EXPECT_FALSE(GameAccess::state(game).throwUp);
+    EXPECT_FALSE(GameAccess::state(game).side(Side::red).throwUp);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return window.size() == QSize(layout::clientWidth, layout::clientHeight); }, 5000));
     EXPECT_FALSE(window.isFullScreen());

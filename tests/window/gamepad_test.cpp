@@ -92,8 +92,8 @@ protected:
         QCoreApplication::sendPostedEvents();
     }
     MatchState& state() { return GameAccess::state(game); }
-    QPointF player() { return {state().playerX, state().playerY}; }
-    QPointF blue() { return {state().computerX, state().computerY}; }
+    QPointF player() { return {state().side(Side::red).x, state().side(Side::red).y}; }
+    QPointF blue() { return {state().side(Side::blue).x, state().side(Side::blue).y}; }
     // Which sides a pad's left moves, as {red, blue} steps.
     QPointF leftMoves(SettablePad& pad) {
         const QPointF red = player(), blueBefore = blue();
@@ -101,8 +101,8 @@ protected:
         return {(red - player()).x() / step, (blueBefore - blue()).x() / step};
     }
     void placeAtCentre() {
-        state().playerX = state().computerX = 5000;
-        state().playerY = state().computerY = 9000;
+        state().side(Side::red).x = state().side(Side::blue).x = 5000;
+        state().side(Side::red).y = state().side(Side::blue).y = 9000;
     }
 
     Gamepads pads{window, [this](SDL_JoystickID id) { return nodeOf(id); }};
@@ -130,16 +130,16 @@ TEST_P(Gamepad, EachButtonAndDirectionReachesTheGameAsItsKey) {
     for (const auto& [button, moved] : directions) {
         SCOPED_TRACE(button);
         const QPointF before = player();
-        state().throwUp = true;
+        state().side(Side::red).throwUp = true;
         tap(pad, button);
         EXPECT_EQ(player(), before + moved);
-        EXPECT_FALSE(state().throwUp);  // as any key does
+        EXPECT_FALSE(state().side(Side::red).throwUp);  // as any key does
     }
 
     tap(pad, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_TRUE(state().throwUp);
+    EXPECT_TRUE(state().side(Side::red).throwUp);
     tap(pad, SDL_CONTROLLER_BUTTON_B);  // no key of the game's
-    EXPECT_TRUE(state().throwUp);
+    EXPECT_TRUE(state().side(Side::red).throwUp);
 
     tap(pad, SDL_CONTROLLER_BUTTON_START);
     EXPECT_EQ(caption(), "(ESC) Timeout");
@@ -157,15 +157,15 @@ TEST_P(Gamepad, EachButtonAndDirectionReachesTheGameAsItsKey) {
 
 TEST_P(Gamepad, AHeldDirectionRepeatsAndStopsOnRelease) {
     SettablePad& pad = plugIn();
-    const double top = state().playerY = court::areaTop;
+    const double top = state().side(Side::red).y = court::areaTop;
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
-    EXPECT_EQ(state().playerY, top + step);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return state().playerY >= top + 3 * step; }, waitLimit));
+    EXPECT_EQ(state().side(Side::red).y, top + step);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state().side(Side::red).y >= top + 3 * step; }, waitLimit));
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
     EXPECT_FALSE(pads.repeating());
-    const double released = state().playerY;
+    const double released = state().side(Side::red).y;
     QCoreApplication::processEvents();
-    EXPECT_EQ(state().playerY, released);
+    EXPECT_EQ(state().side(Side::red).y, released);
 }
 
 // A held direction is pressed at once, again after the usual half-second
@@ -195,11 +195,11 @@ TEST_P(Gamepad, LettingGoOfOneDirectionLeavesTheOtherHeld) {
     const QPointF start = player();
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
-    EXPECT_EQ(state().playerY, start.y() - step);
+    EXPECT_EQ(state().side(Side::red).y, start.y() - step);
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
     EXPECT_TRUE(pads.repeating());
-    const double x = state().playerX;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return state().playerX < x; }, waitLimit));
+    const double x = state().side(Side::red).x;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state().side(Side::red).x < x; }, waitLimit));
     set(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
     EXPECT_FALSE(pads.repeating());
 }
@@ -217,7 +217,7 @@ TEST_P(Gamepad, NothingReachesTheGameWhileAnotherWindowIsActive) {
     tap(pad, SDL_CONTROLLER_BUTTON_A);
     tap(pad, SDL_CONTROLLER_BUTTON_START);
     EXPECT_EQ(player(), before);
-    EXPECT_FALSE(state().throwUp);
+    EXPECT_FALSE(state().side(Side::red).throwUp);
     EXPECT_EQ(caption(), "(ESC) Resume");
 
     window.activateWindow();
@@ -258,9 +258,9 @@ TEST_P(Gamepad, APadPluggedInDuringARallyOrInTimeoutPlays) {
     ASSERT_TRUE(window.timerEnabled());
 
     SettablePad& second = plugIn();  // in the rally
-    const double before = state().playerX;
+    const double before = state().side(Side::red).x;
     tap(second, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
-    EXPECT_EQ(state().playerX, before - step);
+    EXPECT_EQ(state().side(Side::red).x, before - step);
 }
 
 TEST_P(Gamepad, APadUnpluggedWhileHoldingLeavesNothingHeld) {
@@ -288,7 +288,7 @@ TEST_P(Gamepad, TwoPadsEachPlayPlayerOne) {
     unplug(two);
     EXPECT_FALSE(pads.repeating());
     tap(one, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_TRUE(state().throwUp);
+    EXPECT_TRUE(state().side(Side::red).throwUp);
 }
 
 // In timeout, where Y hands blue over as F2 does.
@@ -299,8 +299,8 @@ TEST_P(Gamepad, OnePadInATwoPlayerGamePlaysBlueAndYHandsBlueBack) {
     placeAtCentre();
     EXPECT_EQ(leftMoves(pad), QPointF(0, 1));
     tap(pad, SDL_CONTROLLER_BUTTON_A);
-    EXPECT_TRUE(state().blueThrowUp);
-    EXPECT_FALSE(state().throwUp);
+    EXPECT_TRUE(state().side(Side::blue).throwUp);
+    EXPECT_FALSE(state().side(Side::red).throwUp);
     const QPointF red = player();
     QTest::keyClick(native(), Qt::Key_Left);  // the arrows stay red's
     EXPECT_EQ(player(), red - QPointF(step, 0));
@@ -342,11 +342,14 @@ TEST_P(Gamepad, TwoPadsPlayOneSideEachAndKeepItWhenTheOtherIsUnplugged) {
         // Each side's held direction repeats on its own.
         set(one, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
         set(two, SDL_CONTROLLER_BUTTON_DPAD_UP, true);
-        const double redY = state().playerY, blueY = state().computerY;
+        const double redY = state().side(Side::red).y, blueY = state().side(Side::blue).y;
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return state().playerY >= redY + 2 * step && state().computerY <= blueY - 2 * step; },
+            [&] {
+                return state().side(Side::red).y >= redY + 2 * step &&
+                       state().side(Side::blue).y <= blueY - 2 * step;
+            },
             waitLimit))
-            << redY << " " << state().playerY << " " << blueY << " " << state().computerY;
+            << redY << " " << state().side(Side::red).y << " " << blueY << " " << state().side(Side::blue).y;
         set(one, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
         set(two, SDL_CONTROLLER_BUTTON_DPAD_UP, false);
 
@@ -406,12 +409,12 @@ TEST_P(Gamepad, NoTextLandsInAFocusedSettingsBox) {
     window.setFocus(Control::playerSpeedBox);
     ASSERT_EQ(QApplication::focusWidget(), window.childWidget(Control::playerSpeedBox));
     const std::string text = window.text(Control::playerSpeedBox);
-    const double before = state().playerX;
+    const double before = state().side(Side::red).x;
     tap(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
     tap(pad, SDL_CONTROLLER_BUTTON_A);
     tap(pad, SDL_CONTROLLER_BUTTON_B);
-    EXPECT_EQ(state().playerX, before - step);
-    EXPECT_TRUE(state().throwUp);
+    EXPECT_EQ(state().side(Side::red).x, before - step);
+    EXPECT_TRUE(state().side(Side::red).throwUp);
     EXPECT_EQ(window.text(Control::playerSpeedBox), text);
 }
 
@@ -457,9 +460,9 @@ TEST_F(PadAtStart, PlaysAtOnce) {
     pads.watch();
     ASSERT_TRUE(QTest::qWaitFor([&] { return pads.padCount() == 1; }, waitLimit));
     MatchState& state = GameAccess::state(game);
-    const double before = state.playerX;
+    const double before = state.side(Side::red).x;
     pad->set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return state.playerX == before - step; }, waitLimit));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return state.side(Side::red).x == before - step; }, waitLimit));
     pad->set(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
 }
 

@@ -58,8 +58,12 @@ protected:
         QKeyEvent event(type, key, Qt::NoModifier, 0, keysym, 0, QString(), autoRepeat);
         QCoreApplication::sendEvent(native(), &event);
     }
-    QPointF red() { return {GameAccess::state(game).playerX, GameAccess::state(game).playerY}; }
-    QPointF blue() { return {GameAccess::state(game).computerX, GameAccess::state(game).computerY}; }
+    QPointF red() {
+        return {GameAccess::state(game).side(Side::red).x, GameAccess::state(game).side(Side::red).y};
+    }
+    QPointF blue() {
+        return {GameAccess::state(game).side(Side::blue).x, GameAccess::state(game).side(Side::blue).y};
+    }
     void focus(Control c) {
         window.setFocus(c);
         ASSERT_EQ(QApplication::focusWidget(), window.childWidget(c));
@@ -73,29 +77,29 @@ TEST_F(KeyPreview, EveryKeyDownReachesTheGameOnceWhateverHasTheFocus) {
                             Control::donateButton, Control::playerScoreBox}) {
         SCOPED_TRACE(std::string(layout::entry(focused).name));
         focus(focused);
-        const double before = GameAccess::state(game).playerX;
+        const double before = GameAccess::state(game).side(Side::red).x;
         QTest::keyClick(native(), Qt::Key_Left);
-        EXPECT_EQ(GameAccess::state(game).playerX, before - 150);
+        EXPECT_EQ(GameAccess::state(game).side(Side::red).x, before - 150);
     }
 }
 
 TEST_F(KeyPreview, AutoRepeatedKeyDownsCountEach) {
     focus(Control::playerSpeedBox);
-    const double before = GameAccess::state(game).playerY;
+    const double before = GameAccess::state(game).side(Side::red).y;
     press(Qt::Key_Up);
     press(Qt::Key_Up, true);
     press(Qt::Key_Up, true);
-    EXPECT_EQ(GameAccess::state(game).playerY, before - 3 * 150);
+    EXPECT_EQ(GameAccess::state(game).side(Side::red).y, before - 3 * 150);
 }
 
 TEST_F(KeyPreview, TheFocusedBoxStillGetsWhatIsTyped) {
     focus(Control::playerSpeedBox);
-    GameAccess::state(game).throwUp = true;
+    GameAccess::state(game).side(Side::red).throwUp = true;
     QTest::keyClick(native(), '7');
     EXPECT_EQ(window.text(Control::playerSpeedBox), "1507");
-    EXPECT_FALSE(GameAccess::state(game).throwUp);
+    EXPECT_FALSE(GameAccess::state(game).side(Side::red).throwUp);
     QTest::keyClick(native(), Qt::Key_Space);
-    EXPECT_TRUE(GameAccess::state(game).throwUp);
+    EXPECT_TRUE(GameAccess::state(game).side(Side::red).throwUp);
     EXPECT_EQ(window.text(Control::playerSpeedBox), "1507 ");
 }
 
@@ -115,7 +119,7 @@ TEST_F(KeyPreview, TwoPeoplesKeysReachTheirOwnSidesTogether) {
     press(Qt::Key_F2);
     ASSERT_TRUE(game.bluePlayedByPerson());
     auto& m = GameAccess::state(game);
-    m.playerX = m.computerX = 5000, m.playerY = m.computerY = 9000;
+    m.side(Side::red).x = m.side(Side::blue).x = 5000, m.side(Side::red).y = m.side(Side::blue).y = 9000;
     press(Qt::Key_Shift, false, leftShift);
     press(Qt::Key_Space);
     press(Qt::Key_A);
@@ -134,13 +138,13 @@ TEST_F(KeyPreview, TwoPeoplesKeysReachTheirOwnSidesTogether) {
     press(Qt::Key_Shift, false, leftShift);
     press(Qt::Key_S);
     press(Qt::Key_D);
-    EXPECT_TRUE(m.throwUp);
-    EXPECT_FALSE(m.blueThrowUp);
+    EXPECT_TRUE(m.side(Side::red).throwUp);
+    EXPECT_FALSE(m.side(Side::blue).throwUp);
     press(Qt::Key_Shift, false, leftShift);
     press(Qt::Key_Right);
     press(Qt::Key_Shift, false, rightShift);  // red's, as any other key
-    EXPECT_FALSE(m.throwUp);
-    EXPECT_TRUE(m.blueThrowUp);
+    EXPECT_FALSE(m.side(Side::red).throwUp);
+    EXPECT_TRUE(m.side(Side::blue).throwUp);
     EXPECT_EQ(red(), QPointF(5000 - 150, 9150));
     EXPECT_EQ(blue(), QPointF(5000 - 150, 9000));
     press(Qt::Key_F2);
@@ -169,11 +173,11 @@ TEST_F(KeyPreview, KeysTypedInTheQuitPromptStayThere) {
     });
     typist.start(10);
 
-    const double before = GameAccess::state(game).playerX;
+    const double before = GameAccess::state(game).side(Side::red).x;
     QTest::keyClick(native(), Qt::Key_End);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers.front(), "Yn");
-    EXPECT_EQ(GameAccess::state(game).playerX, before);
+    EXPECT_EQ(GameAccess::state(game).side(Side::red).x, before);
 }
 
 }  // namespace
