@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game_rig.h"
 #include "files/settings_fields.h"
+#include "game_rig.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <cstdio>
 
 #include "app/window/x11_frames.h"
+#include "constants/layout.h"
 #include "first_frame.h"
 #include "process_usage.h"
-#include "constants/layout.h"
 
 int main(int argc, char** argv) {
     const double mainEntered = bootClock();

@@ -11,8 +11,8 @@
 #include <chrono>
 
 #include "app/window/game_window.h"
-#include "process_usage.h"
 #include "constants/layout.h"
+#include "process_usage.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include "drawing/pictures.h"
 
-#include "drawing/text_page.h"
 #include "constants/layout.h"
+#include "drawing/text_page.h"
 
 namespace {
 using namespace layout::rulesPage;

@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QTransform>
 
-#include "drawing/pictures.h"
 #include "constants/layout.h"
+#include "drawing/pictures.h"
 
 namespace {
 using namespace layout::rulesPage;

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/game.h"
 #include "constants/donation_address.h"
+#include "game/game.h"
 
 // Whether a browser opened is not the game's concern.
 void Game::donateClicked() { p.openAddress(donation::address()); }

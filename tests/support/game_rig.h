@@ -6,12 +6,12 @@
 #include <chrono>
 #include <functional>
 
+#include "constants/tick_period.h"
 #include "fake_platform.h"
 #include "fake_window.h"
+#include "files/settings_fields.h"
 #include "game/game.h"
 #include "game_access.h"
-#include "files/settings_fields.h"
-#include "constants/tick_period.h"
 
 // The real game on the fake window and platform, driven tick by tick on the
 // virtual clock as the tick timer would drive it.
