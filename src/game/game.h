@@ -124,10 +124,7 @@ private:
 public:
     // Red: a person, or autoplay as its box says; blue: the computer, or a second person after F2.
     // Here, so that every players' section reads it without a call.
-    Player whoPlays(Side side) const {
-        if (side == Side::red) return m.autoplay ? Player::autoplay : Player::person;
-        return m.bluePerson ? Player::person : Player::computer;
-    }
+    Player whoPlays(Side side) const { return m.side(side).player; }
     // Whether a person plays blue now: the window, its pads and its screen reader ask.
     bool bluePlayedByPerson() const override;
 

@@ -23,6 +23,7 @@ enum class Player { person, autoplay, computer };
 
 // One side of the match.
 struct SideState {
+    Player player = Player::person;
     double x = 0, y = 0;   // Left and Top of the side's sprite
     bool throwUp = false;  // its next throw goes up: its person's choice, or autoplay's draw
     int points = 0;
@@ -38,15 +39,14 @@ struct MatchState {
     double computerSpeed = 0;            // units per tick along each axis
     double playerSpeed = 0;              // units per arrow-key press
     Side turn = Side::red;               // side on turn
-    std::array<SideState, 2> sides;      // by Side: red's, then blue's
-    bool talking = false;                // talking and music on
-    bool resumedOnce = false;            // play has been resumed: the intro has had its one turn
-    bool inTimeout = false;              // paused; the timeout label's caption shows it
-    bool autoplay = false;               // the game plays red, as its box says
-    // A second person plays blue, else the computer does: from F2 in timeout
-    // to F2 in timeout again; never saved, so every start is one player.
-    bool bluePerson = false;
-    bool lookedAway = false;  // the focus went elsewhere during a wait: timeout as it ends
+    // By Side: red's, then blue's. Red is a person's, or autoplay's as its box
+    // says; blue is the computer's, or a second person's from F2 in timeout to
+    // F2 in timeout again, never saved, so that every start is one player.
+    std::array<SideState, 2> sides{SideState{}, SideState{.player = Player::computer}};
+    bool talking = false;      // talking and music on
+    bool resumedOnce = false;  // play has been resumed: the intro has had its one turn
+    bool inTimeout = false;    // paused; the timeout label's caption shows it
+    bool lookedAway = false;   // the focus went elsewhere during a wait: timeout as it ends
     // How long a catch waits, in fifths of a second (waits.h): nothing until
     // the game's first wait has ended, a fifth after, and inside a wait as
     // long as that wait.

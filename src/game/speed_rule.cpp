@@ -47,5 +47,5 @@ bool Game::saysYes(const std::string& text) { return text == "Y" || text == "y";
 
 void Game::readFlags() {
     m.talking = saysYes(w.text(Control::talkingBox));
-    m.autoplay = saysYes(w.text(Control::autoplayBox));
+    m.side(Side::red).player = saysYes(w.text(Control::autoplayBox)) ? Player::autoplay : Player::person;
 }

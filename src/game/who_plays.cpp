@@ -8,8 +8,9 @@ bool Game::bluePlayedByPerson() const { return whoPlays(Side::blue) == Player::p
 
 // Blue's sprite stays where it stands: the person takes it over from there.
 void Game::handOverBlue() {
-    m.bluePerson = !m.bluePerson;
-    m.side(Side::blue).throwUp = false;
+    auto& blue = m.side(Side::blue);
+    blue.player = blue.player == Player::person ? Player::computer : Player::person;
+    blue.throwUp = false;
     w.setText(controlsOf(Side::blue).scoreLabel, sideNames(Side::blue).scoreLabel);
     w.blueChangedHands();
 }

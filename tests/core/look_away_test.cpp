@@ -147,7 +147,7 @@ TEST(LookAway, WhileNobodyPlaysNothingPauses) {
         GameRig rig;
         rig.load("N,150,10,100,Y\r\n");
         rig.press(Key::escape);
-        ASSERT_TRUE(rig.m.autoplay);
+        ASSERT_TRUE((rig.game.whoPlays(Side::red) == Player::autoplay));
         if (inAWait) {
             rig.putBallInTheWood();  // the point's announcement waits
             rig.platform.at(1, [&] { rig.game.focusLost(); });
@@ -166,8 +166,8 @@ TEST(LookAway, APersonOnBlueAgainstAutoplayIsPaused) {
     rig.load("N,150,10,100,Y\r\n");
     rig.press(Key::handOverBlue);
     rig.press(Key::escape);
-    ASSERT_TRUE(rig.m.autoplay);
-    ASSERT_TRUE(rig.m.bluePerson);
+    ASSERT_TRUE((rig.game.whoPlays(Side::red) == Player::autoplay));
+    ASSERT_TRUE((rig.game.whoPlays(Side::blue) == Player::person));
     rig.game.focusLost();
     EXPECT_TRUE(inTimeout(rig));
 }

@@ -126,7 +126,7 @@ TEST(Quit, ATextWithACommaRoundTripsThroughTheFile) {
     next.load(first.settingsFile());
     EXPECT_EQ(next.window.text(Control::autoplayBox), "N,Y");
     EXPECT_EQ(next.window.text(Control::ballSpeedBox), "100");
-    EXPECT_FALSE(next.m.autoplay);
+    EXPECT_FALSE((next.game.whoPlays(Side::red) == Player::autoplay));
 }
 
 TEST(Quit, AReadOnlyFolderStillEndsTheProgram) {

@@ -92,7 +92,7 @@ TEST_P(FlagRule, IsOnOnlyForExactlyYOrLowerCaseY) {
     rig.window.setText(Control::autoplayBox, GetParam().first);
     rig.window.setText(Control::talkingBox, GetParam().first);
     rig.game.toggleTimeout();
-    EXPECT_EQ(rig.m.autoplay, GetParam().second);
+    EXPECT_EQ((rig.game.whoPlays(Side::red) == Player::autoplay), GetParam().second);
     EXPECT_EQ(rig.m.talking, GetParam().second);
 }
 

@@ -37,7 +37,8 @@ TEST(StartUp, LeavesTheFirstPointSetUpAndTheGameInTimeout) {
     EXPECT_EQ(m.hitText, "");
     EXPECT_FALSE(m.resumedOnce);
     EXPECT_TRUE(m.talking);
-    EXPECT_FALSE(m.autoplay);
+    EXPECT_EQ(m.side(Side::red).player, Player::person);
+    EXPECT_EQ(m.side(Side::blue).player, Player::computer);
     EXPECT_FALSE(rig.window.timerEnabled());
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
     EXPECT_TRUE(rig.window.keyPreview);
@@ -84,7 +85,7 @@ TEST_P(StartupSettings, FillTheBoxesOrRecoverTheDefaultFile) {
     rig.load(c.file);
     EXPECT_EQ(settingsBoxTexts(rig.window), c.boxes);
     EXPECT_EQ(rig.m.talking, c.talking);
-    EXPECT_EQ(rig.m.autoplay, c.autoplay);
+    EXPECT_EQ((rig.game.whoPlays(Side::red) == Player::autoplay), c.autoplay);
     EXPECT_EQ(rig.m.playerSpeed, c.playerSpeed);
     EXPECT_EQ(rig.m.computerSpeed, c.computerSpeed);
     EXPECT_EQ(rig.m.ballSpeed, c.ballSpeed);

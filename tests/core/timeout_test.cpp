@@ -120,10 +120,10 @@ TEST(Timeout, TakesEditedSettingsIntoPlay) {
     rig.window.setText(Control::autoplayBox, "y");
     rig.game.startPoint();  // a point start re-reads the speeds, not the flags
     EXPECT_EQ(rig.m.ballSpeed, 200);
-    EXPECT_FALSE(rig.m.autoplay);
+    EXPECT_FALSE((rig.game.whoPlays(Side::red) == Player::autoplay));
     rig.press(Key::escape);
     EXPECT_EQ(rig.window.text(Control::ballSpeedBox), "200");
-    EXPECT_TRUE(rig.m.autoplay);
+    EXPECT_TRUE((rig.game.whoPlays(Side::red) == Player::autoplay));
     EXPECT_FALSE(rig.window.timerEnabled());
 }
 

@@ -77,8 +77,9 @@ void requireInTimeout(const GameRig& rig) {
     require(!rig.m.resumedOnce && rig.platform.cues.empty(), "start-up played or resumed");
     require(rig.tickDepth() == 0 && rig.window.at(Control::ball).moves == 0, "a tick ran during start-up");
     require(rig.m.talking == isYes(rig.window.text(Control::talkingBox)), "talk does not follow its box");
-    require(rig.m.autoplay == isYes(rig.window.text(Control::autoplayBox)),
-            "autoplay does not follow its box");
+    require(
+        (rig.game.whoPlays(Side::red) == Player::autoplay) == isYes(rig.window.text(Control::autoplayBox)),
+        "autoplay does not follow its box");
 }
 
 // Starts the game on these bytes and gives the box texts it ended with.
@@ -192,7 +193,8 @@ void checkQuitWith(const std::string& bytes, const SettingsTexts& texts) {
     GameRig next;
     next.load(line);
     require(next.settingsFile() == line, "the next start did not take in the line the quit wrote");
-    require(next.m.talking == isYes(texts[0]) && next.m.autoplay == isYes(texts[4]),
+    require(next.m.talking == isYes(texts[0]) &&
+                (next.game.whoPlays(Side::red) == Player::autoplay) == isYes(texts[4]),
             "a flag changed at the quit");
     const std::array nextSpeeds{next.m.playerSpeed, next.m.computerSpeed, next.m.ballSpeed};
     for (std::size_t i = 0; i < inForce.size(); ++i) {
