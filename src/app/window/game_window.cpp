@@ -24,6 +24,7 @@
 #include "app/window/paint_bands.h"
 #include "app/window/picture_box.h"
 #include "app/window/qt_layout.h"
+#include "app/window/text_fit.h"
 #include "app/window/window_watcher.h"
 #include "app/window/windowed_place.h"
 #include "constants/tick_period.h"
@@ -228,6 +229,11 @@ QRect GameWindow::pixelPlace(Control c) const {
 
 QWidget* GameWindow::childWidget(Control c) const { return children_[indexOf(c)]; }
 
+QFont GameWindow::shownFont(Control c) const {
+    if (QWidget* child = childWidget(c)) return child->font();
+    return painted(c).font(fit_);
+}
+
 PaintedItem& GameWindow::painted(Control c) { return *painted_[indexOf(c)]; }
 const PaintedItem& GameWindow::painted(Control c) const { return *painted_[indexOf(c)]; }
 
@@ -286,7 +292,10 @@ void GameWindow::fitGame(const ScreenFit& fit) {
         QWidget* child = childWidget(entry.control);
         if (!child) continue;
         child->setGeometry(fit_.toWindow(childPlaces_[indexOf(entry.control)]));
-        child->setFont(fit_.font(entry.font));
+        fitMargins(*child, fit_.factor());
+        const QStringList texts = oneLineTexts(entry);
+        child->setFont(
+            fittedFont(fit_, entry.font, [&](const QFont& font) { return childTextFits(*child, font, texts); }));
         if (auto* box = dynamic_cast<PictureBox*>(child)) box->setFactor(fit_.factor());
     }
     update();
