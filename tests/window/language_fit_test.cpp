@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_reader/window_accessibility.h"
 #include "app/window/game_window.h"
 #include "app/window/qt_layout.h"
 #include "drawing/pictures.h"
-#include "app/screen_reader/window_accessibility.h"
 #include "game/game.h"
 #include "game_language.h"
 #include "window_test_platform.h"
@@ -127,7 +127,8 @@ TEST_P(LanguageFit, NoWordOfTheRulesLiesUnderTheButtonsOrTheBoxes) {
 QRect lineEditRoom(const QLineEdit& box) {
     QStyleOptionFrame option;
     option.initFrom(&box);
-    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
     option.state |= QStyle::State_Sunken;
     const QRect contents = box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box);
     return contents.marginsRemoved(box.textMargins()).adjusted(2, 0, -2, 0);
@@ -172,15 +173,41 @@ protected:
                 QStringList texts{text};
                 if (entry.speedBounds) texts << QString::number(entry.speedBounds->high);
                 for (const QString& shown : texts)
-                    EXPECT_LE(metrics.horizontalAdvance(shown), lineEditRoom(*box).width()) << shown.toStdString();
+                    EXPECT_LE(metrics.horizontalAdvance(shown), lineEditRoom(*box).width())
+                        << shown.toStdString();
+            } else if (entry.control == Control::announcerBox) {
+                expectEveryAnnouncementWhole();
             } else if (auto* button = qobject_cast<QPushButton*>(window.childWidget(entry.control))) {
                 expectFontScaled(entry.control, font);
                 QStyleOptionButton option;
                 option.initFrom(button);
-                const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+                const QRect inside =
+                    button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
                 EXPECT_LE(metrics.horizontalAdvance(button->text()), inside.width()) << text.toStdString();
             }
         }
+    }
+
+    // Each line the announcer may show, below its heading and above a
+    // two-line game-point call, the tallest message there is.
+    void expectEveryAnnouncementWhole() {
+        auto* box = qobject_cast<QTextEdit*>(window.childWidget(Control::announcerBox));
+        ASSERT_NE(box, nullptr);
+        const QString heading = QString::fromStdString(window.text(Control::announcerBox));
+        const QString call = announcerText("NOW IT'S POSSIBLE GAME\r\nPOINT FOR COMPUTER");
+        for (const QString& line : announcerLines()) {
+            const QString message = heading + "\r\n\r\n" + line + "\r\n" + call;
+            window.setText(Control::announcerBox, message.toStdString());
+            const QFontMetrics metrics(box->font());
+            expectFontScaled(Control::announcerBox, box->font());
+            const auto margin = static_cast<int>(std::ceil(box->document()->documentMargin()));
+            const QRect inside = box->contentsRect().marginsRemoved({margin, margin, margin, margin});
+            const QStringList lines = message.split(QStringLiteral("\r\n"));
+            for (const QString& shown : lines)
+                EXPECT_LE(metrics.horizontalAdvance(shown), inside.width()) << shown.toStdString();
+            EXPECT_LE(lines.size() * metrics.lineSpacing(), inside.height()) << line.toStdString();
+        }
+        window.setText(Control::announcerBox, heading.toStdString());
     }
 
     GameLanguage language{QString::fromStdString(GetParam())};

@@ -145,6 +145,7 @@ void GameWindow::setText(Control c, const std::string& text) {
     const QString qtext = QString::fromStdString(text);
     if (QWidget* child = childWidget(c)) {
         setChildText(*child, qtext);
+        if (layout::entry(c).multiLine) fitText(layout::entry(c), *child);
         return watcher_.childShows(*child, c, childText(*child), bluePlayedByPerson());
     }
     const bool changed = painted(c).setCaption(qtext);
@@ -292,13 +293,19 @@ void GameWindow::fitGame(const ScreenFit& fit) {
         QWidget* child = childWidget(entry.control);
         if (!child) continue;
         child->setGeometry(fit_.toWindow(childPlaces_[indexOf(entry.control)]));
-        fitMargins(*child, fit_.factor());
-        const QStringList texts = oneLineTexts(entry);
-        child->setFont(
-            fittedFont(fit_, entry.font, [&](const QFont& font) { return childTextFits(*child, font, texts); }));
+        fitText(entry, *child);
         if (auto* box = dynamic_cast<PictureBox*>(child)) box->setFactor(fit_.factor());
     }
     update();
+}
+
+// A text box's font fits the texts it may show; the announcer's, the text it shows.
+void GameWindow::fitText(const layout::ControlLayout& entry, QWidget& child) {
+    fitMargins(child, fit_.factor());
+    const QStringList texts =
+        entry.multiLine ? childText(child).split(QStringLiteral("\r\n")) : oneLineTexts(entry);
+    child.setFont(
+        fittedFont(fit_, entry.font, [&](const QFont& font) { return childTextFits(child, font, texts); }));
 }
 
 // A click goes to the topmost painted item under the pointer, as the stack shows it.

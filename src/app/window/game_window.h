@@ -88,6 +88,7 @@ private:
     void setInitialFocus();
     void placeCentred();
     void fitGame(const ScreenFit& fit);
+    void fitText(const layout::ControlLayout& entry, QWidget& child);
     void adviseNewBackingStore();
     void paintArea(QPainter& painter, const QRect& exposed, const QPixmap& court);
     std::optional<Control> paintedItemAt(QPoint point) const;

@@ -21,11 +21,14 @@ namespace {
 // A line edit keeps two pixels between its text and its frame on either
 // side, and one above and below.
 constexpr int lineEditSideMargin = 2, lineEditTopMargin = 1;
+// A text edit's document keeps four pixels around its text.
+constexpr int textEditMargin = 4;
 
 QStyleOptionFrame lineEditOption(const QLineEdit& box) {
     QStyleOptionFrame option;
     option.initFrom(&box);
-    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.lineWidth =
+        box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
     option.state |= QStyle::State_Sunken;
     return option;
 }
@@ -54,10 +57,16 @@ QRect textEditRoom(const QTextEdit& box) {
     return box.contentsRect().marginsRemoved({margin, margin, margin, margin});
 }
 
+// A multi-line box's texts are its lines, one above the other.
+bool linesFit(const QRect& room, const QFontMetrics& metrics, const QStringList& texts) {
+    return texts.size() * metrics.lineSpacing() <= room.height() &&
+           std::all_of(texts.begin(), texts.end(),
+                       [&](const QString& text) { return metrics.horizontalAdvance(text) <= room.width(); });
+}
+
 bool oneLineFits(const QRect& room, const QFontMetrics& metrics, const QStringList& texts) {
-    return std::all_of(texts.begin(), texts.end(), [&](const QString& text) {
-        return metrics.horizontalAdvance(text) <= room.width();
-    });
+    return std::all_of(texts.begin(), texts.end(),
+                       [&](const QString& text) { return metrics.horizontalAdvance(text) <= room.width(); });
 }
 
 }  // namespace
@@ -77,14 +86,20 @@ bool labelFits(const QRect& box, const QFont& font, const QString& caption) {
 
 bool childTextFits(const QWidget& child, const QFont& font, const QStringList& texts) {
     const QFontMetrics metrics(font);
-    if (auto* line = qobject_cast<const QLineEdit*>(&child)) return oneLineFits(lineEditRoom(*line), metrics, texts);
+    if (auto* line = qobject_cast<const QLineEdit*>(&child))
+        return oneLineFits(lineEditRoom(*line), metrics, texts);
     if (auto* button = qobject_cast<const QPushButton*>(&child))
         return oneLineFits(buttonRoom(*button), metrics, texts);
-    if (auto* box = qobject_cast<const QTextEdit*>(&child)) return oneLineFits(textEditRoom(*box), metrics, texts);
+    if (auto* box = qobject_cast<const QTextEdit*>(&child))
+        return linesFit(textEditRoom(*box), metrics, texts);
     return true;
 }
 
 void fitMargins(QWidget& child, double factor) {
+    if (auto* box = qobject_cast<QTextEdit*>(&child)) {
+        box->document()->setDocumentMargin(textEditMargin + shrinkage(textEditMargin, factor));
+        return;
+    }
     auto* box = qobject_cast<QLineEdit*>(&child);
     if (!box) return;
     const int frame = lineEditOption(*box).lineWidth;

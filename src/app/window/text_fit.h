@@ -23,13 +23,14 @@ QFont fittedFont(const ScreenFit& fit, layout::Font font, const std::function<bo
 // A label's caption wraps at its box's width and is cut at its edges.
 bool labelFits(const QRect& box, const QFont& font, const QString& caption);
 
-// A text box's texts on one line, or a button's caption, inside the frame
-// and margins the control draws them in.
+// A text box's texts on one line, a button's caption, or a multi-line box's
+// lines one above the other, inside the frame and margins the control draws
+// them in.
 bool childTextFits(const QWidget& child, const QFont& font, const QStringList& texts);
 
 // A text box's frame and the margins inside it, scaled with the game where
 // it stands smaller than its own size: at a third of it they would leave no
-// room for a digit.
+// room for a digit. A multi-line box's margin is scaled alike.
 void fitMargins(QWidget& child, double factor);
 
 // The texts a text box may show on one line: its text at start, Y and N,
