@@ -340,6 +340,10 @@ FÜR SPIELER 2</translation>
         <translation>Längster Ballwechsel: %1 Würfe</translation>
     </message>
     <message>
+        <source>Press F3 for more records.</source>
+        <translation>F3 drücken, um weitere Spiele zu sehen.</translation>
+    </message>
+    <message>
         <source>Press F3 again to hide the records.</source>
         <translation>F3 noch einmal drücken, um die Spiele auszublenden.</translation>
     </message>

@@ -340,6 +340,10 @@ PARA EL JUGADOR 2</translation>
         <translation>Peloteo más largo: %1 lanzamientos</translation>
     </message>
     <message>
+        <source>Press F3 for more records.</source>
+        <translation>Pulse F3 para ver más del historial.</translation>
+    </message>
+    <message>
         <source>Press F3 again to hide the records.</source>
         <translation>Pulse F3 otra vez para ocultar el historial.</translation>
     </message>

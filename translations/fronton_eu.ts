@@ -340,6 +340,10 @@ TANTOA IZAN DEZAKE</translation>
         <translation>Jokaldirik luzeena: %1 jaurtiketa</translation>
     </message>
     <message>
+        <source>Press F3 for more records.</source>
+        <translation>Sakatu F3 historia gehiago ikusteko.</translation>
+    </message>
+    <message>
         <source>Press F3 again to hide the records.</source>
         <translation>Sakatu F3 berriro historia ezkutatzeko.</translation>
     </message>

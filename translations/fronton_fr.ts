@@ -340,6 +340,10 @@ POUR LE JOUEUR 2</translation>
         <translation>Plus long échange : %1 lancers</translation>
     </message>
     <message>
+        <source>Press F3 for more records.</source>
+        <translation>Appuyez sur F3 pour voir la suite de l&apos;historique.</translation>
+    </message>
+    <message>
         <source>Press F3 again to hide the records.</source>
         <translation>Appuyez de nouveau sur F3 pour masquer l&apos;historique.</translation>
     </message>

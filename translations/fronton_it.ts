@@ -340,6 +340,10 @@ PER IL GIOCATORE 2</translation>
         <translation>Scambio più lungo: %1 lanci</translation>
     </message>
     <message>
+        <source>Press F3 for more records.</source>
+        <translation>Premi F3 per vedere il resto dello storico.</translation>
+    </message>
+    <message>
         <source>Press F3 again to hide the records.</source>
         <translation>Premi di nuovo F3 per nascondere lo storico.</translation>
     </message>

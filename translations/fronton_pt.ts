@@ -340,6 +340,10 @@ PARA O JOGADOR 2</translation>
         <translation>Troca de bola mais longa: %1 lançamentos</translation>
     </message>
     <message>
+        <source>Press F3 for more records.</source>
+        <translation>Prima F3 para ver mais do histórico.</translation>
+    </message>
+    <message>
         <source>Press F3 again to hide the records.</source>
         <translation>Prima F3 outra vez para esconder o histórico.</translation>
     </message>

@@ -346,7 +346,18 @@ inline constexpr int meaningColumn = 39;                // a setting's meaning, 
 inline constexpr int barColumn = 46, rightColumn = 56;  // the two columns at the foot of the page
 // The lines beside the Instructions button, and beside the talking and speed
 // boxes, end before these columns: no word may lie under them.
-inline constexpr int besideButtonColumn = 68, besideBoxesColumn = 81;
+inline constexpr int besideButtonColumn = 68, besideBoxesColumn = 80;
+inline constexpr int rows = (picture.height - firstLineTop) / cellHeight;
+
+// The columns a line of the page may fill: the DONATE and Instructions
+// buttons and the talking and speed boxes stay on top of the page, and no
+// word may lie under them. The rules' settings paragraph, lines 7 and 8,
+// ends where the lines above it do.
+constexpr int lineRoom(int line) {
+    if (line <= 4 || line == 7 || line == 8) return besideButtonColumn;
+    if (line <= 10) return besideBoxesColumn;
+    return columns;
+}
 }  // namespace rulesPage
 
 }  // namespace layout

@@ -2,22 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The match records as a page like the rules': the text the game composed,
-// one line to a row.
+// one line to a row. The game breaks the records into pages and lines that
+// fit the page (Game::recordsPages).
 
 #include "drawing/pictures.h"
 
 #include "constants/layout.h"
 #include "drawing/text_page.h"
 
-namespace {
-using namespace layout::rulesPage;
-constexpr int rows = (picture.height - firstLineTop) / cellHeight;
-}  // namespace
-
-// Rows past the page and columns past a line's room are left out rather
-// than drawn under the controls.
 QImage drawRecordsPicture(const QString& text, double ratio) {
-    QStringList lines = text.split(u'\n').mid(0, rows);
-    for (int line = 0; line < lines.size(); ++line) lines[line].truncate(textPageRoom(line));
-    return drawTextPage(ratio, lines, [](int, const QString&) { return lineStart; });
+    return drawTextPage(ratio, text.split(u'\n'),
+                        [](int, const QString&) { return layout::rulesPage::lineStart; });
 }

@@ -143,8 +143,7 @@ QStringList lines() {
 }
 
 int lineLeft(int line, const QString& text) {
-    if (text.size() > textPageRoom(line))
-        throw std::length_error("too long for the page: " + text.toStdString());
+    if (text.size() > lineRoom(line)) throw std::length_error("too long for the page: " + text.toStdString());
     return line < titleLines ? (width - cellWidth * text.size()) / 2 : lineStart;
 }
 

@@ -16,14 +16,6 @@ constexpr int baseline = 12;  // from a cell's top, leaving room for descenders
 const QColor ink(255, 255, 85);
 }  // namespace
 
-// The lines beside the button, and the two of the rules' settings paragraph,
-// end where it begins.
-int textPageRoom(int line) {
-    if (line == 3 || line == 4 || line == 7 || line == 8) return besideButtonColumn;
-    if (line >= 5 && line <= 10) return besideBoxesColumn;
-    return columns;
-}
-
 // Each character on whole device pixels, in a face hinted at its device size,
 // so that every ratio gets letters as clean as the ones of the smallest page.
 QImage drawTextPage(double ratio, const QStringList& lines,

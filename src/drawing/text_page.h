@@ -14,8 +14,3 @@
 // `lineLeft` gives a line's left edge in logical pixels.
 QImage drawTextPage(double ratio, const QStringList& lines,
                     const std::function<int(int line, const QString& text)>& lineLeft);
-
-// The columns a line of the page may fill: the Instructions button and the
-// talking and speed boxes stay on top of the page, and no word may lie under
-// them.
-int textPageRoom(int line);

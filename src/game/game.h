@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "constants/court.h"
 #include "files/settings_table.h"
@@ -192,10 +193,11 @@ private:
 private:
     // At the match's end, once: the match's line added to the records file.
     void recordMatch();
-    // F3: shows the records where the rules show, read afresh, or hides them.
+    // F3: shows the records' first page where the rules show, read afresh,
+    // then their next page, and after the last one hides them.
     void toggleRecords();
-    // What the records picture shows, in the player's language.
-    std::string recordsText();
+    // The pages the records picture shows, in the player's language.
+    std::vector<std::string> recordsPages();
 
     // ---- timeout.cpp: pause and resume
 public:

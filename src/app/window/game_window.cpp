@@ -24,6 +24,7 @@
 #include "app/window/paint_bands.h"
 #include "app/window/picture_box.h"
 #include "app/window/qt_layout.h"
+#include "app/window/text_fit.h"
 #include "app/window/window_watcher.h"
 #include "app/window/windowed_place.h"
 #include "constants/tick_period.h"
@@ -144,6 +145,7 @@ void GameWindow::setText(Control c, const std::string& text) {
     const QString qtext = QString::fromStdString(text);
     if (QWidget* child = childWidget(c)) {
         setChildText(*child, qtext);
+        if (layout::entry(c).multiLine) fitText(layout::entry(c), *child);
         return watcher_.childShows(*child, c, childText(*child), bluePlayedByPerson());
     }
     const bool changed = painted(c).setCaption(qtext);
@@ -228,6 +230,11 @@ QRect GameWindow::pixelPlace(Control c) const {
 
 QWidget* GameWindow::childWidget(Control c) const { return children_[indexOf(c)]; }
 
+QFont GameWindow::shownFont(Control c) const {
+    if (QWidget* child = childWidget(c)) return child->font();
+    return painted(c).font(fit_);
+}
+
 PaintedItem& GameWindow::painted(Control c) { return *painted_[indexOf(c)]; }
 const PaintedItem& GameWindow::painted(Control c) const { return *painted_[indexOf(c)]; }
 
@@ -286,10 +293,19 @@ void GameWindow::fitGame(const ScreenFit& fit) {
         QWidget* child = childWidget(entry.control);
         if (!child) continue;
         child->setGeometry(fit_.toWindow(childPlaces_[indexOf(entry.control)]));
-        child->setFont(fit_.font(entry.font));
+        fitText(entry, *child);
         if (auto* box = dynamic_cast<PictureBox*>(child)) box->setFactor(fit_.factor());
     }
     update();
+}
+
+// A text box's font fits the texts it may show; the announcer's, the text it shows.
+void GameWindow::fitText(const layout::ControlLayout& entry, QWidget& child) {
+    fitMargins(child, fit_.factor());
+    const QStringList texts =
+        entry.multiLine ? childText(child).split(QStringLiteral("\r\n")) : oneLineTexts(entry);
+    child.setFont(
+        fittedFont(fit_, entry.font, [&](const QFont& font) { return childTextFits(child, font, texts); }));
 }
 
 // A click goes to the topmost painted item under the pointer, as the stack shows it.

@@ -67,6 +67,8 @@ public:
     QRect pixelPlace(Control c) const override;
     // The child window of a text box, button or picture box; null for painted items.
     QWidget* childWidget(Control c) const;
+    // The font a control shows its text in now.
+    QFont shownFont(Control c) const;
     // A game key pressed on the keyboard or by other means (a pad): with key
     // preview on it reaches the game.
     void keyDown(Key key) { keys_.keyDown(key); }
@@ -86,6 +88,7 @@ private:
     void setInitialFocus();
     void placeCentred();
     void fitGame(const ScreenFit& fit);
+    void fitText(const layout::ControlLayout& entry, QWidget& child);
     void adviseNewBackingStore();
     void paintArea(QPainter& painter, const QRect& exposed, const QPixmap& court);
     std::optional<Control> paintedItemAt(QPoint point) const;

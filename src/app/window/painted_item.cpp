@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/window/qt_layout.h"
+#include "app/window/text_fit.h"
 
 namespace {
 
@@ -68,13 +69,18 @@ bool PaintedItem::setCaption(const QString& caption) { return std::exchange(capt
 
 bool PaintedItem::setVisible(bool visible) { return std::exchange(visible_, visible) != visible; }
 
+QFont PaintedItem::font(const ScreenFit& fit) const {
+    const QRect box = fit.toWindow(place_);
+    return fittedFont(fit, entry_->font, [&](const QFont& font) { return labelFits(box, font, caption_); });
+}
+
 void PaintedItem::paint(QPainter& painter, const ScreenFit& fit) {
     const QRect box = fit.toWindow(place_);
     const double ratio = painter.device()->devicePixelRatio();
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     switch (entry_->kind) {
-    case layout::Kind::label: paintLabel(painter, *entry_, box, caption_, fit.font(entry_->font)); break;
+    case layout::Kind::label: paintLabel(painter, *entry_, box, caption_, font(fit)); break;
     // The picture is drawn the first time it shows, for the display it shows on.
     case layout::Kind::image:
         paintImage(painter, *entry_, box, picture_.at(ratio, fit.factor(), caption_));

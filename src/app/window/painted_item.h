@@ -31,6 +31,8 @@ public:
     bool setCaption(const QString& caption);
     bool setVisible(bool visible);
 
+    // A label's caption's font where `fit` puts it: the layout's, fitted to its box.
+    QFont font(const ScreenFit& fit) const;
     // Paints the item where `fit` puts it in the window.
     void paint(QPainter& painter, const ScreenFit& fit);
 
