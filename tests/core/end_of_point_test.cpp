@@ -21,6 +21,8 @@ struct PointCase {
     std::vector<Cue> cues;  // seconds after the rally's end
     double seconds;         // until the next point is set up
     std::string announcement;
+    // Instead, the loser's throw hits the screen flying back, the other side on turn.
+    bool screenFlyingBack = false;
 };
 
 const std::string says = "Announcer Says:\r\n\r\nHit Wood - ";
@@ -36,6 +38,7 @@ TEST_P(PointTimeline, PlaysTheCuesWithTheirPausesThenAnnounces) {
     auto& m = rig.m;
     m.side(Side::red).points = c.redPoints, m.side(Side::blue).points = c.bluePoints, m.turn = c.loser;
     rig.putBallInTheWood();
+    if (c.screenFlyingBack) m.turn = other(c.loser), m.ballY = 5000, m.xDirection = -1;
     const double start = rig.platform.elapsed();
     const int activations = rig.window.activations;
 
@@ -76,6 +79,34 @@ INSTANTIATE_TEST_SUITE_P(
                    {7.4, "1.wav"}},
                   15.4,
                   says + "Point for Computer\r\nNOW IT'S POSSIBLE GAME\r\nPOINT FOR PLAYER 1"},
+        PointCase{"Player1At20LosesOnTheScreenFlyingBack",
+                  true,
+                  20,
+                  15,
+                  Side::red,
+                  {{0, "point2.wav"},
+                   {1.2, "continue.wav"},
+                   {2.4, "16a.wav"},
+                   {5.4, "possible.wav"},
+                   {7.4, "1.wav"}},
+                  15.4,
+                  "Announcer Says:\r\n\r\nHit Screen - Point for Computer\r\nNOW IT'S POSSIBLE GAME\r\n"
+                  "POINT FOR PLAYER 1",
+                  true},
+        PointCase{"ComputerAt20LosesOnTheScreenFlyingBack",
+                  true,
+                  15,
+                  20,
+                  Side::blue,
+                  {{0, "point1.wav"},
+                   {1.2, "continue.wav"},
+                   {2.4, "16a.wav"},
+                   {5.4, "possible.wav"},
+                   {7.4, "2.wav"}},
+                  15.4,
+                  "Announcer Says:\r\n\r\nHit Screen - Point for Player 1\r\nNOW IT'S POSSIBLE GAME\r\n"
+                  "POINT FOR COMPUTER",
+                  true},
         PointCase{"TwentyAllAfterPlayer1Lost",
                   true,
                   20,

@@ -194,6 +194,103 @@ TEST(FinishedMatch, CountsItsLongestRallyInThrows) {
     EXPECT_LE(rig.m.rallyThrows, rig.m.longestRally);
 }
 
+// One catch by the side: the ball comes back onto its player, who throws it
+// back toward the front wall, out of reach of another catch in the same tick.
+void catchBy(GameRig& rig, Side side) {
+    auto& m = rig.m;
+    m.turn = side;
+    m.side(side).x = 5000, m.side(side).y = 9000;
+    m.ballX = 5200, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 200, m.ySpeed = 0;
+    rig.game.tick();
+}
+
+// Rallies of known lengths, each ended by a point for red; the last one ends
+// the match, whose line keeps the longest rally of them all.
+struct Rallies {
+    const char* name;
+    std::vector<int> throws;
+    int longest;
+};
+
+class RecordedRally : public testing::TestWithParam<Rallies> {};
+
+TEST_P(RecordedRally, IsTheLongestOfThePointsInThrows) {
+    const auto& c = GetParam();
+    GameRig rig;
+    rig.loadQuietAndResume();
+    for (std::size_t rally = 0; rally < c.throws.size(); ++rally) {
+        for (int thrown = 0; thrown < c.throws[rally]; ++thrown)
+            catchBy(rig, thrown % 2 == 0 ? Side::red : Side::blue);
+        ASSERT_EQ(rig.m.rallyThrows, c.throws[rally]);
+        const bool last = rally + 1 == c.throws.size();
+        if (last) rig.m.side(Side::red).points = 20;  // this point ends the match
+        rig.m.turn = Side::blue;
+        rig.putBallInTheWood();
+        if (!last) rig.game.tick();
+    }
+    EXPECT_THROW(rig.game.tick(), ProgramEnded);
+    const auto records = readRecords(rig.platform.files[recordsFileName]);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].longestRally, c.longest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, RecordedRally,
+                         testing::Values(Rallies{"OneOfThree", {3}, 3}, Rallies{"LongestFirst", {3, 2}, 3},
+                                         Rallies{"LongestLast", {1, 4}, 4},
+                                         Rallies{"NoThrowLast", {2, 0}, 2}),
+                         CaseName());
+
+// Escape pressed at these seconds, the first press the first resume; the
+// match ends later, and its line keeps its length in whole seconds.
+struct Timeline {
+    const char* name;
+    std::vector<double> escapes;
+    double ends;
+    long seconds;
+};
+
+class MatchLength : public testing::TestWithParam<Timeline> {};
+
+TEST_P(MatchLength, CountsFromTheFirstResumeToTheNearestSecond) {
+    const auto& c = GetParam();
+    GameRig rig;
+    rig.load("N,170,12,100,N\r\n");
+    for (const double at : c.escapes) {
+        rig.platform.now = FakePlatform::start + at;
+        rig.press(Key::escape);
+    }
+    rig.platform.now = FakePlatform::start + c.ends;
+    rig.m.side(Side::red).points = 20, rig.m.turn = Side::blue;
+    rig.putBallInTheWood();
+    EXPECT_THROW(rig.game.tick(), ProgramEnded);
+    const auto records = readRecords(rig.platform.files[recordsFileName]);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].seconds, c.seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Timelines, MatchLength,
+                         testing::Values(Timeline{"RoundedUp", {0}, 95.6, 96},
+                                         Timeline{"RoundedDown", {0}, 95.4, 95},
+                                         Timeline{"TimeoutsIncluded", {10, 40, 70, 80, 90}, 105.6, 96},
+                                         Timeline{"NeverResumed", {}, 95.6, 0}),
+                         CaseName());
+
+// Declining the quit prompt in the winner's announcement runs a tick on the
+// ball still in the wood, which scores again and announces the winner again.
+TEST(FinishedMatch, APointScoredInTheWinnersAnnouncementAddsNoSecondLine) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    rig.m.side(Side::red).points = 20, rig.m.side(Side::blue).points = 20, rig.m.turn = Side::blue;
+    rig.putBallInTheWood();
+    rig.platform.at(rig.platform.elapsed() + 1, [&] {
+        rig.platform.answers = {"n"};
+        rig.press(Key::end);
+    });
+    EXPECT_THROW(rig.game.tick(), ProgramEnded);
+    EXPECT_EQ(rig.m.side(Side::red).points, 22);  // the second point was scored
+    EXPECT_EQ(readRecords(rig.platform.files[recordsFileName]).size(), 1u);
+}
+
 TEST(QuitMatch, IsNoRecord) {
     GameRig rig;
     rig.loadQuietAndResume();
@@ -267,6 +364,64 @@ TEST(RecordsPicture, SaysSoBeforeAnyFinishedMatchAndCountsTwoPeopleApart) {
     EXPECT_EQ(rig.window.text(Control::recordsPicture),
               "Match records\n\nTwo players: red won 1, blue won 1\nLongest rally: 1 throws\n\n"
               "Press F3 again to hide the records.");
+}
+
+// What F3 shows for these records, between the title and the hint.
+struct PageCase {
+    const char* name;
+    std::vector<MatchRecord> records;
+    std::string lines;
+};
+
+class RecordsPage : public testing::TestWithParam<PageCase> {};
+
+TEST_P(RecordsPage, SaysWhatTheRecordsCount) {
+    const auto& c = GetParam();
+    GameRig rig;
+    for (const auto& record : c.records) rig.platform.files[recordsFileName] += recordLine(record);
+    rig.loadQuietAndResume();
+    rig.press(Key::f3);
+    EXPECT_EQ(rig.window.text(Control::recordsPicture),
+              "Match records\n\n" + c.lines + "\n\nPress F3 again to hide the records.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordsPage,
+    testing::Values(PageCase{"NoBestWinAtASpeedNeverWon",
+                             {match(10, 21, 15), match(20, 15, 21), match(20, 20, 21, false, false, 3)},
+                             "Against the computer:\n"
+                             "Computer speed 10: 1 played, 1 won, 0 lost\n"
+                             "  Best win: by 6 points\n"
+                             "  Wins in a row: 1 now, 1 at most\n"
+                             "Computer speed 20: 2 played, 0 won, 2 lost\n"
+                             "  Wins in a row: 0 now, 0 at most\n"
+                             "Longest rally: 3 throws"},
+                    PageCase{"WinsInARowNowAndAtMost",
+                             {match(10, 21, 5), match(10, 21, 6), match(10, 21, 7), match(10, 3, 21),
+                              match(10, 21, 19)},
+                             "Against the computer:\n"
+                             "Computer speed 10: 5 played, 4 won, 1 lost\n"
+                             "  Best win: by 16 points\n"
+                             "  Wins in a row: 1 now, 3 at most\n"
+                             "Longest rally: 1 throws"},
+                    PageCase{"TwoPlayersEachWithTheirOwnWins",
+                             {match(10, 21, 15, true), match(10, 21, 3, true), match(10, 2, 21, true)},
+                             "Two players: red won 2, blue won 1\nLongest rally: 1 throws"}),
+    CaseName());
+
+// A line longer than its row breaks at the last space that fits, but not at
+// one before a colon, and goes on indented on the next row.
+TEST(RecordsPicture, BreaksALineLongerThanItsRowAtASpace) {
+    GameRig rig;
+    rig.platform.translations["Longest rally: %1 throws"] =
+        "Longest rally of all the matches kept in the records file, in throws : %1";
+    rig.platform.files[recordsFileName] = recordLine(match(10, 21, 15, true, false, 9));
+    rig.loadQuietAndResume();
+    rig.press(Key::f3);
+    EXPECT_EQ(rig.window.text(Control::recordsPicture),
+              "Match records\n\nTwo players: red won 1, blue won 0\n"
+              "Longest rally of all the matches kept in the records file, in\n"
+              "  throws : 9\n\nPress F3 again to hide the records.");
 }
 
 }  // namespace

@@ -152,6 +152,29 @@ TEST(HandOverBlue, F2InPlayChangesNothing) {
     EXPECT_EQ(rig.m.side(Side::blue).x, blueX);
 }
 
+// Blue's throw left up by one person is not the next person's: whoever
+// takes blue over starts with its throw down.
+TEST(HandOverBlue, LeavesBluesThrowDownForWhoeverTakesItOver) {
+    struct HandOverCase {
+        std::vector<Key> keys;  // in timeout, before play resumes
+        int blueYDirection;
+    };
+    for (const auto& [keys, blueYDirection] :
+         {HandOverCase{{Key::handOverBlue, Key::blueThrowUp}, -1},
+          HandOverCase{{Key::handOverBlue, Key::blueThrowUp, Key::handOverBlue, Key::handOverBlue}, 1},
+          HandOverCase{{Key::handOverBlue, Key::handOverBlue, Key::handOverBlue, Key::blueThrowUp}, -1}}) {
+        GameRig rig;
+        rig.load("N,150,10,100,N\r\n");
+        for (const Key k : keys) rig.press(k);
+        rig.press(Key::escape);
+        ASSERT_TRUE(rig.game.bluePlayedByPerson());
+        setUpBlueCatch(rig, 5000);
+        rig.game.tick();
+        EXPECT_EQ(blueCatches(rig), 1);
+        EXPECT_EQ(rig.m.yDirection, blueYDirection) << keys.size();
+    }
+}
+
 // While the computer plays blue, blue's keys are any other key: red's throw
 // comes down, and nobody moves.
 TEST(HandOverBlue, BluesKeysAreOtherKeysWhileTheComputerPlaysBlue) {
