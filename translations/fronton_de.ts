@@ -268,12 +268,12 @@ FÜR SPIELER 2</translation>
         <translation>Startet im Vollbild; F11 wechselt zurück ins Fenster.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
-        <translation>F2 in einer Auszeit: ein Freund spielt Blau mit W A S D, linke Umschalttaste wirft hoch.</translation>
-    </message>
-    <message>
         <source>F3 shows your match records, and hides them.</source>
         <translation>F3 zeigt Ihre bisherigen Spiele und blendet sie wieder aus.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>F2 in einer Auszeit: ein Freund spielt Blau mit den Tasten, wo auf einer US-Tastatur W A S D liegen (Z Q S D auf einer französischen), linke Umschalttaste wirft hoch.</translation>
     </message>
 </context>
 <context>

@@ -268,12 +268,12 @@ PARA EL JUGADOR 2</translation>
         <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
-        <translation>F2 en un tiempo muerto: un amigo juega con el azul con W A S D; Mayús izquierda lanza arriba.</translation>
-    </message>
-    <message>
         <source>F3 shows your match records, and hides them.</source>
         <translation>F3 muestra su historial de partidos y lo oculta.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>F2 en un tiempo muerto: un amigo juega con el azul con las teclas en el lugar de W A S D (Z Q S D en un teclado francés); Mayús izquierda lanza arriba.</translation>
     </message>
 </context>
 <context>

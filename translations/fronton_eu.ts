@@ -268,12 +268,12 @@ TANTOA IZAN DEZAKE</translation>
         <translation>Pantaila osoan abiarazten da; F11 sakatuta leihora itzultzen da.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
-        <translation>F2 atsedenaldian: lagun batek urdinarekin jokatzen du W A S D teklekin; ezkerreko Maius teklak gora jaurtitzen du.</translation>
-    </message>
-    <message>
         <source>F3 shows your match records, and hides them.</source>
         <translation>F3k zure partiden historia erakusten eta ezkutatzen du.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>F2 atsedenaldian: lagun batek urdinarekin jokatzen du W A S D teklen lekuko teklekin (Z Q S D teklatu frantses batean); ezkerreko Maius teklak gora jaurtitzen du.</translation>
     </message>
 </context>
 <context>

@@ -268,12 +268,12 @@ POUR LE JOUEUR 2</translation>
         <translation>argument inattendu «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
-        <translation>F2 pendant un temps mort&#x202f;: un ami joue le bleu avec W A S D, Maj gauche lance vers le haut.</translation>
-    </message>
-    <message>
         <source>F3 shows your match records, and hides them.</source>
         <translation>F3 affiche l&apos;historique de vos parties et le masque.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>F2 pendant un temps mort&#x202f;: un ami joue le bleu avec les touches à la place de W A S D sur un clavier américain (Z Q S D sur un clavier français), Maj gauche lance vers le haut.</translation>
     </message>
 </context>
 <context>

@@ -268,12 +268,12 @@ PER IL GIOCATORE 2</translation>
         <translation>Si avvia a schermo intero; F11 torna alla finestra.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
-        <translation>F2 durante una pausa: un amico gioca il blu con W A S D, Maiusc sinistro tira in alto.</translation>
-    </message>
-    <message>
         <source>F3 shows your match records, and hides them.</source>
         <translation>F3 mostra lo storico delle tue partite e lo nasconde.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>F2 durante una pausa: un amico gioca il blu con i tasti al posto di W A S D (Z Q S D su una tastiera francese), Maiusc sinistro tira in alto.</translation>
     </message>
 </context>
 <context>

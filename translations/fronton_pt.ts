@@ -268,12 +268,12 @@ PARA O JOGADOR 2</translation>
         <translation>Inicia em tela cheia; F11 volta à janela.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
-        <translation>F2 num tempo morto: um amigo joga com o azul com W A S D; Shift esquerdo lança para cima.</translation>
-    </message>
-    <message>
         <source>F3 shows your match records, and hides them.</source>
         <translation>F3 mostra o histórico das suas partidas e esconde-o.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>F2 num tempo morto: um amigo joga com o azul com as teclas no lugar de W A S D (Z Q S D num teclado francês); Shift esquerdo lança para cima.</translation>
     </message>
 </context>
 <context>
