@@ -448,6 +448,12 @@ misses it, hits the screen or hits the red pad. The first to %1 points wins.</so
 an die Frontwand zurück, sodass Blau, der Computer, Nummer 2, ihn
 verfehlt, ins Netz oder ans rote Blech trifft. Wer zuerst %1 hat, gewinnt.</translation>
     </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
+again gives blue back to the computer. F3 shows your match records, and hides them.</source>
+        <translation>F2 in einer Auszeit: ein Freund spielt Blau mit den Tasten, wo W A S D auf einer US-Tastatur
+liegen, und der linken Umschalttaste; F2 gibt Blau dem Computer zurück. F3 zeigt Ihre Spiele.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -448,6 +448,12 @@ misses it, hits the screen or hits the red pad. The first to %1 points wins.</so
 frontis para que el jugador azul de la máquina, el 2, no la alcance,
 la mande a la red o dé en la chapa roja. Gana quien llegue a %1 tantos.</translation>
     </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
+again gives blue back to the computer. F3 shows your match records, and hides them.</source>
+        <translation>F2 en un tiempo muerto: un amigo juega con el azul con las teclas en el lugar de W A S D y
+Mayús izquierda; F2 de nuevo devuelve el azul al ordenador. F3 muestra y oculta su historial.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

@@ -448,6 +448,12 @@ misses it, hits the screen or hits the red pad. The first to %1 points wins.</so
 jaurti frontoira, makinaren jokalari urdinak (2.a) huts egin dezan
 edo sarea edo txapa gorria jo dezan. %1 tanto lehenik dituenak irabazten du.</translation>
     </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
+again gives blue back to the computer. F3 shows your match records, and hides them.</source>
+        <translation>F2 atsedenaldian: lagun batek urdinarekin jokatzen du W A S D teklen lekuko teklekin eta
+ezkerreko Maius teklarekin; F2k urdina ordenagailuari itzultzen dio. F3k historia erakusten du.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

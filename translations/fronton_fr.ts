@@ -448,6 +448,12 @@ misses it, hits the screen or hits the red pad. The first to %1 points wins.</so
 contre le fronton pour que le bleu de l&apos;ordinateur, le 2, la manque,
 l&apos;envoie dans le filet ou touche la bande rouge. Le premier à %1 points gagne.</translation>
     </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
+again gives blue back to the computer. F3 shows your match records, and hides them.</source>
+        <translation>F2 pendant un temps mort&#x202f;: un ami joue le bleu avec Z Q S D (W A S D en QWERTY) et Maj
+gauche&#x202f;; F2 à nouveau rend le bleu à l&apos;ordinateur. F3 affiche et masque l&apos;historique.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

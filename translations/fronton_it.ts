@@ -448,6 +448,12 @@ misses it, hits the screen or hits the red pad. The first to %1 points wins.</so
 contro il frontone in modo che il giocatore blu del computer, il 2,
 la manchi, colpisca la rete o la banda rossa. Vince chi arriva prima a %1 punti.</translation>
     </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
+again gives blue back to the computer. F3 shows your match records, and hides them.</source>
+        <translation>F2 durante una pausa: un amico gioca il blu con i tasti al posto di W A S D e Maiusc
+sinistro; F2 di nuovo ridà il blu al computer. F3 mostra e nasconde lo storico delle partite.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>

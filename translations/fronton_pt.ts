@@ -448,6 +448,12 @@ misses it, hits the screen or hits the red pad. The first to %1 points wins.</so
 frontão para que o jogador azul do computador, o número 2, a falhe,
 bata na rede ou na chapa vermelha. Ganha quem chegar primeiro aos %1 pontos.</translation>
     </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
+again gives blue back to the computer. F3 shows your match records, and hides them.</source>
+        <translation>F2 num tempo morto: um amigo joga com o azul com as teclas no lugar de W A S D e Shift
+esquerdo; F2 de novo devolve o azul ao computador. F3 mostra e esconde o histórico.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
