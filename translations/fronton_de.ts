@@ -168,8 +168,8 @@
         <translation>Die Punkte von Spieler 2</translation>
     </message>
     <message>
-        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
-        <translation>Spieler 2 auf dem Spielfeld. W A S D bewegen, die linke Umschalttaste wirft hoch.</translation>
+        <source>Player 2 on the court. The keys at W A S D&apos;s places move (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>Spieler 2 auf dem Spielfeld. Die Tasten, wo W A S D auf einer US-Tastatur liegen, bewegen (Z Q S D auf einer französischen), die linke Umschalttaste wirft hoch.</translation>
     </message>
     <message>
         <source>Shows while player 2 holds the ball</source>

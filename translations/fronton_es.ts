@@ -168,8 +168,8 @@
         <translation>Los tantos del jugador 2</translation>
     </message>
     <message>
-        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
-        <translation>El jugador 2 en la cancha. W A S D lo mueven, Mayús izquierda lanza hacia arriba.</translation>
+        <source>Player 2 on the court. The keys at W A S D&apos;s places move (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>El jugador 2 en la cancha. Las teclas en el lugar de W A S D lo mueven (Z Q S D en un teclado francés), Mayús izquierda lanza hacia arriba.</translation>
     </message>
     <message>
         <source>Shows while player 2 holds the ball</source>

@@ -168,8 +168,8 @@
         <translation>2. jokalariak egindako tantoak</translation>
     </message>
     <message>
-        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
-        <translation>2. jokalaria kantxan. W A S D teklek mugitzen dute, ezkerreko Maius teklak gora jaurtitzen du.</translation>
+        <source>Player 2 on the court. The keys at W A S D&apos;s places move (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>2. jokalaria kantxan. W A S D teklen lekuko teklek mugitzen dute (Z Q S D teklatu frantses batean), ezkerreko Maius teklak gora jaurtitzen du.</translation>
     </message>
     <message>
         <source>Shows while player 2 holds the ball</source>

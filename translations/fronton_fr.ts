@@ -168,8 +168,8 @@
         <translation>Les points du joueur 2</translation>
     </message>
     <message>
-        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
-        <translation>Le joueur 2 sur le fronton. W A S D le déplacent, Maj gauche lance vers le haut.</translation>
+        <source>Player 2 on the court. The keys at W A S D&apos;s places move (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>Le joueur 2 sur le fronton. Z Q S D le déplacent (W A S D en QWERTY), Maj gauche lance vers le haut.</translation>
     </message>
     <message>
         <source>Shows while player 2 holds the ball</source>

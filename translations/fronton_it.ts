@@ -168,8 +168,8 @@
         <translation>I punti del giocatore 2</translation>
     </message>
     <message>
-        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
-        <translation>Il giocatore 2 in campo. W A S D lo muovono, Maiusc sinistro tira in alto.</translation>
+        <source>Player 2 on the court. The keys at W A S D&apos;s places move (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>Il giocatore 2 in campo. I tasti al posto di W A S D lo muovono (Z Q S D su una tastiera francese), Maiusc sinistro tira in alto.</translation>
     </message>
     <message>
         <source>Shows while player 2 holds the ball</source>

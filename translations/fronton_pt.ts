@@ -168,8 +168,8 @@
         <translation>Os pontos do jogador 2</translation>
     </message>
     <message>
-        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
-        <translation>O jogador 2 no campo. W A S D movem o jogador, Shift esquerdo lança para cima.</translation>
+        <source>Player 2 on the court. The keys at W A S D&apos;s places move (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>O jogador 2 no campo. As teclas no lugar de W A S D movem o jogador (Z Q S D num teclado francês), Shift esquerdo lança para cima.</translation>
     </message>
     <message>
         <source>Shows while player 2 holds the ball</source>
