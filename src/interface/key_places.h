@@ -10,6 +10,14 @@
 
 #include "interface/side_keys.h"
 
+// Qt's symbols for the default keys and for those kept by name, here so that
+// the table needs no Qt (app/window/game_key.cpp checks them against Qt's).
+namespace qt_symbol {
+inline constexpr int left = 0x01000012, up = 0x01000013, right = 0x01000014, down = 0x01000015, space = 0x20,
+                     shift = 0x01000020, a = 0x41, d = 0x44, s = 0x53, w = 0x57;
+inline constexpr int escape = 0x01000000, end = 0x01000011, f1 = 0x01000030, f35 = 0x01000052;
+}  // namespace qt_symbol
+
 // A key by its place on the keyboard: the platform's code for the place (the
 // XKB keycode on X11 and Wayland, the same on every layout), and the key's
 // symbol as the window names it (a Qt key) for a platform that gives no code.
@@ -33,10 +41,6 @@ struct KeyPlace {
 
 // Escape, End and the F keys keep their meaning by name, and no side takes
 // them: neither their symbols nor their places on a PC keyboard.
-namespace qt_symbol {
-inline constexpr int escape = 0x01000000, end = 0x01000011, f1 = 0x01000030, f35 = 0x01000052;
-}  // namespace qt_symbol
-
 constexpr bool keptByName(const KeyPlace& place) {
     constexpr std::uint32_t escape = 9, end = 115, f1 = 67, f10 = 76, f11 = 95, f12 = 96;
     const std::uint32_t code = place.code;
@@ -95,12 +99,6 @@ private:
 
     std::array<std::array<KeyPlace, moves.size()>, 2> places_;
 };
-
-// Qt's symbols for the default keys, kept here so that the table needs no Qt.
-namespace qt_symbol {
-inline constexpr int left = 0x01000012, up = 0x01000013, right = 0x01000014, down = 0x01000015, space = 0x20,
-                     shift = 0x01000020, a = 0x41, d = 0x44, s = 0x53, w = 0x57;
-}  // namespace qt_symbol
 
 // Red's arrows and Space wherever they are, keypad's arrows too; blue's keys
 // at the places of W A S D and Left Shift on a US keyboard (Z Q S D on a

@@ -13,7 +13,8 @@ static_assert(qt_symbol::left == Qt::Key_Left && qt_symbol::up == Qt::Key_Up &&
               qt_symbol::right == Qt::Key_Right && qt_symbol::down == Qt::Key_Down &&
               qt_symbol::space == Qt::Key_Space && qt_symbol::shift == Qt::Key_Shift &&
               qt_symbol::a == Qt::Key_A && qt_symbol::d == Qt::Key_D && qt_symbol::s == Qt::Key_S &&
-              qt_symbol::w == Qt::Key_W);
+              qt_symbol::w == Qt::Key_W && qt_symbol::escape == Qt::Key_Escape &&
+              qt_symbol::end == Qt::Key_End && qt_symbol::f1 == Qt::Key_F1 && qt_symbol::f35 == Qt::Key_F35);
 
 // Only Left Shift counts as Shift where a place is told by its symbol.
 int symbolOf(int qtKey, std::uint32_t nativeVirtualKey) {
