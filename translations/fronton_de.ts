@@ -168,8 +168,8 @@
         <translation>Die Punkte von Spieler 2</translation>
     </message>
     <message>
-        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
-        <translation>Spieler 2 auf dem Spielfeld. W A S D bewegen, die linke Umschalttaste wirft hoch.</translation>
+        <source>Player 2 on the court. The keys at W A S D&apos;s places move (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>Spieler 2 auf dem Spielfeld. Die Tasten, wo W A S D auf einer US-Tastatur liegen, bewegen (Z Q S D auf einer französischen), die linke Umschalttaste wirft hoch.</translation>
     </message>
     <message>
         <source>Shows while player 2 holds the ball</source>
@@ -268,12 +268,12 @@ FÜR SPIELER 2</translation>
         <translation>Startet im Vollbild; F11 wechselt zurück ins Fenster.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
-        <translation>F2 in einer Auszeit: ein Freund spielt Blau mit W A S D, linke Umschalttaste wirft hoch.</translation>
-    </message>
-    <message>
         <source>F3 shows your match records, and hides them.</source>
         <translation>F3 zeigt Ihre bisherigen Spiele und blendet sie wieder aus.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>F2 in einer Auszeit: ein Freund spielt Blau mit den Tasten, wo auf einer US-Tastatur W A S D liegen (Z Q S D auf einer französischen), linke Umschalttaste wirft hoch.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +447,12 @@ misses it, hits the screen or hits the red pad. The first to %1 points wins.</so
         <translation>Sie spielen Rot, Nummer 1: Fangen Sie den Ball und werfen Sie ihn
 an die Frontwand zurück, sodass Blau, der Computer, Nummer 2, ihn
 verfehlt, ins Netz oder ans rote Blech trifft. Wer zuerst %1 hat, gewinnt.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
+again gives blue back to the computer. F3 shows your match records, and hides them.</source>
+        <translation>F2 in einer Auszeit: ein Freund spielt Blau mit den Tasten, wo W A S D auf einer US-Tastatur
+liegen, und der linken Umschalttaste; F2 gibt Blau dem Computer zurück. F3 zeigt Ihre Spiele.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,8 @@
         <translation>Los tantos del jugador 2</translation>
     </message>
     <message>
-        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
-        <translation>El jugador 2 en la cancha. W A S D lo mueven, Mayús izquierda lanza hacia arriba.</translation>
+        <source>Player 2 on the court. The keys at W A S D&apos;s places move (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>El jugador 2 en la cancha. Las teclas en el lugar de W A S D lo mueven (Z Q S D en un teclado francés), Mayús izquierda lanza hacia arriba.</translation>
     </message>
     <message>
         <source>Shows while player 2 holds the ball</source>
@@ -268,12 +268,12 @@ PARA EL JUGADOR 2</translation>
         <translation>argumento inesperado «%1»</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
-        <translation>F2 en un tiempo muerto: un amigo juega con el azul con W A S D; Mayús izquierda lanza arriba.</translation>
-    </message>
-    <message>
         <source>F3 shows your match records, and hides them.</source>
         <translation>F3 muestra su historial de partidos y lo oculta.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>F2 en un tiempo muerto: un amigo juega con el azul con las teclas en el lugar de W A S D (Z Q S D en un teclado francés); Mayús izquierda lanza arriba.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +447,12 @@ misses it, hits the screen or hits the red pad. The first to %1 points wins.</so
         <translation>Usted es el rojo, el número 1. Recoja la pelota y lánzela contra el
 frontis para que el jugador azul de la máquina, el 2, no la alcance,
 la mande a la red o dé en la chapa roja. Gana quien llegue a %1 tantos.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
+again gives blue back to the computer. F3 shows your match records, and hides them.</source>
+        <translation>F2 en un tiempo muerto: un amigo juega con el azul con las teclas en el lugar de W A S D y
+Mayús izquierda; F2 de nuevo devuelve el azul al ordenador. F3 muestra y oculta su historial.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,8 @@
         <translation>2. jokalariak egindako tantoak</translation>
     </message>
     <message>
-        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
-        <translation>2. jokalaria kantxan. W A S D teklek mugitzen dute, ezkerreko Maius teklak gora jaurtitzen du.</translation>
+        <source>Player 2 on the court. The keys at W A S D&apos;s places move (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>2. jokalaria kantxan. W A S D teklen lekuko teklek mugitzen dute (Z Q S D teklatu frantses batean), ezkerreko Maius teklak gora jaurtitzen du.</translation>
     </message>
     <message>
         <source>Shows while player 2 holds the ball</source>
@@ -268,12 +268,12 @@ TANTOA IZAN DEZAKE</translation>
         <translation>Pantaila osoan abiarazten da; F11 sakatuta leihora itzultzen da.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
-        <translation>F2 atsedenaldian: lagun batek urdinarekin jokatzen du W A S D teklekin; ezkerreko Maius teklak gora jaurtitzen du.</translation>
-    </message>
-    <message>
         <source>F3 shows your match records, and hides them.</source>
         <translation>F3k zure partiden historia erakusten eta ezkutatzen du.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>F2 atsedenaldian: lagun batek urdinarekin jokatzen du W A S D teklen lekuko teklekin (Z Q S D teklatu frantses batean); ezkerreko Maius teklak gora jaurtitzen du.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +447,12 @@ misses it, hits the screen or hits the red pad. The first to %1 points wins.</so
         <translation>Jokalari gorria zara, 1. zenbakia. Harrapatu pilota zestarekin eta
 jaurti frontoira, makinaren jokalari urdinak (2.a) huts egin dezan
 edo sarea edo txapa gorria jo dezan. %1 tanto lehenik dituenak irabazten du.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
+again gives blue back to the computer. F3 shows your match records, and hides them.</source>
+        <translation>F2 atsedenaldian: lagun batek urdinarekin jokatzen du W A S D teklen lekuko teklekin eta
+ezkerreko Maius teklarekin; F2k urdina ordenagailuari itzultzen dio. F3k historia erakusten du.</translation>
     </message>
 </context>
 <context>

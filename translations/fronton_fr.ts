@@ -168,8 +168,8 @@
         <translation>Les points du joueur 2</translation>
     </message>
     <message>
-        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
-        <translation>Le joueur 2 sur le fronton. W A S D le déplacent, Maj gauche lance vers le haut.</translation>
+        <source>Player 2 on the court. The keys at W A S D&apos;s places move (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>Le joueur 2 sur le fronton. Z Q S D le déplacent (W A S D en QWERTY), Maj gauche lance vers le haut.</translation>
     </message>
     <message>
         <source>Shows while player 2 holds the ball</source>
@@ -268,12 +268,12 @@ POUR LE JOUEUR 2</translation>
         <translation>argument inattendu «&#x202f;%1&#x202f;»</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
-        <translation>F2 pendant un temps mort&#x202f;: un ami joue le bleu avec W A S D, Maj gauche lance vers le haut.</translation>
-    </message>
-    <message>
         <source>F3 shows your match records, and hides them.</source>
         <translation>F3 affiche l&apos;historique de vos parties et le masque.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>F2 pendant un temps mort&#x202f;: un ami joue le bleu avec les touches à la place de W A S D sur un clavier américain (Z Q S D sur un clavier français), Maj gauche lance vers le haut.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +447,12 @@ misses it, hits the screen or hits the red pad. The first to %1 points wins.</so
         <translation>Vous êtes le rouge, numéro 1 : attrapez la pelote et relancez-la
 contre le fronton pour que le bleu de l&apos;ordinateur, le 2, la manque,
 l&apos;envoie dans le filet ou touche la bande rouge. Le premier à %1 points gagne.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
+again gives blue back to the computer. F3 shows your match records, and hides them.</source>
+        <translation>F2 pendant un temps mort&#x202f;: un ami joue le bleu avec Z Q S D (W A S D en QWERTY) et Maj
+gauche&#x202f;; F2 à nouveau rend le bleu à l&apos;ordinateur. F3 affiche et masque l&apos;historique.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,8 @@
         <translation>I punti del giocatore 2</translation>
     </message>
     <message>
-        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
-        <translation>Il giocatore 2 in campo. W A S D lo muovono, Maiusc sinistro tira in alto.</translation>
+        <source>Player 2 on the court. The keys at W A S D&apos;s places move (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>Il giocatore 2 in campo. I tasti al posto di W A S D lo muovono (Z Q S D su una tastiera francese), Maiusc sinistro tira in alto.</translation>
     </message>
     <message>
         <source>Shows while player 2 holds the ball</source>
@@ -268,12 +268,12 @@ PER IL GIOCATORE 2</translation>
         <translation>Si avvia a schermo intero; F11 torna alla finestra.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
-        <translation>F2 durante una pausa: un amico gioca il blu con W A S D, Maiusc sinistro tira in alto.</translation>
-    </message>
-    <message>
         <source>F3 shows your match records, and hides them.</source>
         <translation>F3 mostra lo storico delle tue partite e lo nasconde.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>F2 durante una pausa: un amico gioca il blu con i tasti al posto di W A S D (Z Q S D su una tastiera francese), Maiusc sinistro tira in alto.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +447,12 @@ misses it, hits the screen or hits the red pad. The first to %1 points wins.</so
         <translation>Sei il giocatore rosso, numero 1. Prendi la palla e rilanciala
 contro il frontone in modo che il giocatore blu del computer, il 2,
 la manchi, colpisca la rete o la banda rossa. Vince chi arriva prima a %1 punti.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
+again gives blue back to the computer. F3 shows your match records, and hides them.</source>
+        <translation>F2 durante una pausa: un amico gioca il blu con i tasti al posto di W A S D e Maiusc
+sinistro; F2 di nuovo ridà il blu al computer. F3 mostra e nasconde lo storico delle partite.</translation>
     </message>
 </context>
 <context>

@@ -168,8 +168,8 @@
         <translation>Os pontos do jogador 2</translation>
     </message>
     <message>
-        <source>Player 2 on the court. W A S D move, Left Shift throws up.</source>
-        <translation>O jogador 2 no campo. W A S D movem o jogador, Shift esquerdo lança para cima.</translation>
+        <source>Player 2 on the court. The keys at W A S D&apos;s places move (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>O jogador 2 no campo. As teclas no lugar de W A S D movem o jogador (Z Q S D num teclado francês), Shift esquerdo lança para cima.</translation>
     </message>
     <message>
         <source>Shows while player 2 holds the ball</source>
@@ -268,12 +268,12 @@ PARA O JOGADOR 2</translation>
         <translation>Inicia em tela cheia; F11 volta à janela.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.</source>
-        <translation>F2 num tempo morto: um amigo joga com o azul com W A S D; Shift esquerdo lança para cima.</translation>
-    </message>
-    <message>
         <source>F3 shows your match records, and hides them.</source>
         <translation>F3 mostra o histórico das suas partidas e esconde-o.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
+        <translation>F2 num tempo morto: um amigo joga com o azul com as teclas no lugar de W A S D (Z Q S D num teclado francês); Shift esquerdo lança para cima.</translation>
     </message>
 </context>
 <context>
@@ -447,6 +447,12 @@ misses it, hits the screen or hits the red pad. The first to %1 points wins.</so
         <translation>É o jogador vermelho, número 1. Apanhe a bola e devolva-a contra o
 frontão para que o jogador azul do computador, o número 2, a falhe,
 bata na rede ou na chapa vermelha. Ganha quem chegar primeiro aos %1 pontos.</translation>
+    </message>
+    <message>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
+again gives blue back to the computer. F3 shows your match records, and hides them.</source>
+        <translation>F2 num tempo morto: um amigo joga com o azul com as teclas no lugar de W A S D e Shift
+esquerdo; F2 de novo devolve o azul ao computador. F3 mostra e esconde o histórico.</translation>
     </message>
 </context>
 <context>

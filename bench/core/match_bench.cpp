@@ -19,7 +19,7 @@ void BM_AutoplayMatch(benchmark::State& state) {
     for (auto _ : state) {
         GameRig rig;
         rig.load("N,150,10,100,Y\r\n");
-        rig.press(Key::escape);
+        rig.press(Key::timeout);
         try {
             rig.runTicks(std::numeric_limits<int>::max());
         } catch (const ProgramEnded&) {

@@ -11,6 +11,7 @@
 #include "app/window/after_first_frame.h"
 #include "app/window/game_window.h"
 #include "app/window/x11_frames.h"
+#include "files/controls_file.h"
 #include "game/game.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
     GameWindow window(accessibility);
     window.setFullScreen(options.fullScreen);
     QtPlatform platform(window);
+    // Each side's keys as the player chose them; with no file, the defaults.
+    window.setKeyPlaces(readControls(platform.readFile("controls").value_or("")));
     Game game(window, platform);
     window.attach(game);
     game.startUp();

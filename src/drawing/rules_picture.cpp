@@ -90,17 +90,14 @@ QStringList lines() {
     page += "";
     page += setting(rules(QT_TRANSLATE_NOOP("Rules", "Talking and Music Y/N    default Y")),
                     rules(QT_TRANSLATE_NOOP("Rules", "Y: the announcer talks and music plays")));
-    page += "";
     page += setting(
         speedName(QT_TRANSLATE_NOOP("Rules", "Player Speed %1-%2     default %3"), Control::playerSpeedBox),
         rules(QT_TRANSLATE_NOOP("Rules", "how fast you move towards the ball")));
-    page += "";
     page +=
         setting(speedName(QT_TRANSLATE_NOOP("Rules", "Computer Speed %1-%2     default %3"),
                           Control::computerSpeedBox),
                 speedMeaning(QT_TRANSLATE_NOOP("Rules", "how fast the computer runs: %1 slowest, %2 fastest"),
                              Control::computerSpeedBox));
-    page += "";
     page += setting(
         speedName(QT_TRANSLATE_NOOP("Rules", "Ball Speed %1-%2        default %3"), Control::ballSpeedBox),
         speedMeaning(QT_TRANSLATE_NOOP("Rules", "how fast the ball flies: %1 slowest, %2 fastest"),
@@ -125,6 +122,11 @@ QStringList lines() {
         "A point ends when the ball gets past the player who had to catch it, or hits the pad or\n"
         "the screen. The object: catch the ball on your turn and bounce it over or under the\n"
         "computer player without hitting the screen, the pad or the wood."));
+    page += "";
+    page += paragraph(QT_TRANSLATE_NOOP(
+        "Rules",
+        "F2 in a timeout: a friend plays blue with the keys at W A S D's places and Left Shift; F2\n"
+        "again gives blue back to the computer. F3 shows your match records, and hides them."));
     page += "";
     const QStringList left = paragraph(QT_TRANSLATE_NOOP("Rules",
                                                          "Enjoy the game, and good luck!\n"

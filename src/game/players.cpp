@@ -7,7 +7,7 @@
 #include "constants/court.h"
 #include "game/game.h"
 #include "game/side_controls.h"
-#include "game/side_keys.h"
+#include "interface/side_keys.h"
 
 // Keys change the match state only; a player's sprite moves at the next players' section,
 // so keys pressed in timeout show when play resumes.
@@ -15,12 +15,12 @@ void Game::keyDown(Key key) {
     const bool blues = whoPlays(Side::blue) == Player::person && keysOf(Side::blue).owns(key);
     steer(blues ? Side::blue : Side::red, key);
     switch (key) {
-    case Key::escape: toggleTimeout(); break;
-    case Key::end: askToQuit(); break;
+    case Key::timeout: toggleTimeout(); break;
+    case Key::quit: askToQuit(); break;
     case Key::handOverBlue:
         if (m.inTimeout) handOverBlue();
         break;
-    case Key::f3: toggleRecords(); break;
+    case Key::records: toggleRecords(); break;
     default: break;
     }
 }

@@ -3,24 +3,26 @@
 
 #pragma once
 
-// The keys the game tells apart; any other key is `other`.
+// What a key does in the game; a key that does nothing is `other`. Which key
+// does what is the window's to say (interface/key_places.h for the sides' keys).
 enum class Key {
+    // Red's player: the four moves, and the next throw up.
     left,
     up,
     right,
     down,
-    escape,
-    space,
-    end,
+    timeout,
+    throwUp,
+    quit,
     other,
-    // A second person's keys on blue, and the key that hands blue to them or
-    // back to the computer. While the computer plays blue they count as `other`.
+    // A second person's player on blue, and handing blue to them or back to
+    // the computer. While the computer plays blue they count as `other`.
     blueLeft,
     blueUp,
     blueRight,
     blueDown,
     blueThrowUp,
     handOverBlue,
-    // The key that shows the match records, and hides them.
-    f3,
+    // Shows the match records, and hides them.
+    records,
 };

@@ -77,7 +77,7 @@ TEST(OtherLanguage, EqualCaptionsStillPauseAndResumeInTurn) {
 TEST(OtherLanguage, TheQuitPromptSpeaksItAndTakesY) {
     TranslatedRig rig;
     rig.load();
-    EXPECT_THROW(rig.press(Key::end), ProgramEnded);
+    EXPECT_THROW(rig.press(Key::quit), ProgramEnded);
     EXPECT_EQ(rig.platform.promptsShown.back(), "[quit]|[quit? Y/N]|Y");
     EXPECT_EQ(rig.settingsFile(), "Y,150,10,100,N\r\n");
 }

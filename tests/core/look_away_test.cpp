@@ -53,7 +53,7 @@ TEST(LookAway, StaysInTimeoutUntilEscapeAndThenPlayGoesOn) {
     rig.game.focusLost();
     const double stopped = ballAfterTicks(rig, 1000);
     EXPECT_TRUE(inTimeout(rig));
-    rig.press(Key::escape);
+    rig.press(Key::timeout);
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Timeout");
     EXPECT_TRUE(rig.window.timerEnabled());
     EXPECT_NE(ballAfterTicks(rig, 5), stopped);
@@ -82,11 +82,11 @@ TEST(LookAway, DuringTheIntroWaitTimesOutAsTheIntroEnds) {
     GameRig rig;
     rig.load();
     rig.platform.at(5, [&] { rig.game.focusLost(); });
-    rig.press(Key::escape);
+    rig.press(Key::timeout);
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
     EXPECT_TRUE(inTimeout(rig));
     EXPECT_TRUE(rig.m.resumedOnce);
-    rig.press(Key::escape);
+    rig.press(Key::timeout);
     EXPECT_TRUE(rig.window.timerEnabled());
     EXPECT_EQ(rig.platform.cues.size(), 2u);  // no second intro
 }
@@ -99,7 +99,7 @@ TEST(LookAway, DuringTheQuitPromptInAWaitTimesOutAsTheWaitEnds) {
     rig.platform.at(1, [&] {
         rig.game.focusLost();
         rig.platform.answers = {"n"};
-        rig.press(Key::end);
+        rig.press(Key::quit);
     });
     rig.putBallInTheWood();
     rig.game.tick();
@@ -120,7 +120,7 @@ TEST(LookAway, TheToggleDuringTheWaitDecides) {
         setUpCatch(rig);
         rig.platform.at(0.05, [&, escapes = escapes] {
             rig.game.focusLost();
-            for (int i = 0; i < escapes; ++i) rig.press(Key::escape);
+            for (int i = 0; i < escapes; ++i) rig.press(Key::timeout);
         });
         rig.runTicks(1);
         EXPECT_EQ(rig.m.inTimeout, endsInTimeout);
@@ -136,7 +136,7 @@ TEST(LookAway, InTimeoutChangesNothing) {
     rig.game.focusLost();
     EXPECT_TRUE(inTimeout(rig));
     EXPECT_EQ(rig.window.text(Control::ballSpeedBox), "500");  // no toggle read the boxes
-    rig.press(Key::escape);
+    rig.press(Key::timeout);
     EXPECT_TRUE(rig.window.timerEnabled());
 }
 
@@ -146,7 +146,7 @@ TEST(LookAway, WhileNobodyPlaysNothingPauses) {
         SCOPED_TRACE(inAWait);
         GameRig rig;
         rig.load("N,150,10,100,Y\r\n");
-        rig.press(Key::escape);
+        rig.press(Key::timeout);
         ASSERT_TRUE((rig.game.whoPlays(Side::red) == Player::autoplay));
         if (inAWait) {
             rig.putBallInTheWood();  // the point's announcement waits
@@ -165,7 +165,7 @@ TEST(LookAway, APersonOnBlueAgainstAutoplayIsPaused) {
     GameRig rig;
     rig.load("N,150,10,100,Y\r\n");
     rig.press(Key::handOverBlue);
-    rig.press(Key::escape);
+    rig.press(Key::timeout);
     ASSERT_TRUE((rig.game.whoPlays(Side::red) == Player::autoplay));
     ASSERT_TRUE((rig.game.whoPlays(Side::blue) == Player::person));
     rig.game.focusLost();

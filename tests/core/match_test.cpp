@@ -12,7 +12,7 @@ namespace {
 
 // Plays a whole autoplay match on the virtual clock until the program ends.
 void playToTheEnd(GameRig& rig) {
-    rig.press(Key::escape);
+    rig.press(Key::timeout);
     try {
         rig.runTicks(100'000'000);
     } catch (const ProgramEnded&) {

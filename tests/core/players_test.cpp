@@ -45,7 +45,7 @@ TEST(ArrowKeys, InTimeoutMovePlayer1OnlyWhenPlayResumes) {
     EXPECT_EQ(rig.window.at(Control::playerSprite).moves, 0);
     rig.runTicks(10);
     EXPECT_EQ(rig.window.at(Control::playerSprite).moves, 0);
-    rig.press(Key::escape);
+    rig.press(Key::timeout);
     rig.runTicks(1);
     EXPECT_EQ(rig.window.at(Control::playerSprite).left, 2350);
 }
@@ -71,8 +71,9 @@ TEST(Catch, SwingDecidesTheThrowsDirectionAndChanceItsHeight) {
         double chance, ySpeed;
     };
     for (const auto& [keys, yDirection, chance, ySpeed] :
-         {SwingCase{{}, 1, 0.0, 1}, SwingCase{{Key::space}, -1, 0.99, 15},
-          SwingCase{{Key::space, Key::down}, 1, 0.5, 8}, SwingCase{{Key::down, Key::space}, -1, 0.3, 5}}) {
+         {SwingCase{{}, 1, 0.0, 1}, SwingCase{{Key::throwUp}, -1, 0.99, 15},
+          SwingCase{{Key::throwUp, Key::down}, 1, 0.5, 8},
+          SwingCase{{Key::down, Key::throwUp}, -1, 0.3, 5}}) {
         GameRig rig;
         setUpCatch(rig);
         rig.platform.randoms = {chance};
@@ -91,7 +92,7 @@ TEST(Catch, SpacePressedDuringTheCatchPauseThrowsUp) {
     GameRig rig;
     setUpCatch(rig);
     rig.m.catchPauseFifths = 1;
-    rig.platform.at(rig.platform.elapsed() + 0.1, [&] { rig.press(Key::space); });
+    rig.platform.at(rig.platform.elapsed() + 0.1, [&] { rig.press(Key::throwUp); });
     rig.game.tick();
     EXPECT_EQ(catches(rig), 1);
     EXPECT_EQ(rig.m.yDirection, -1);

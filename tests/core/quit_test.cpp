@@ -23,10 +23,10 @@ TEST_P(QuitPrompt, QuitsOnlyOnYOrElseRunsOneTick) {
     rig.window.setText(Control::playerSpeedBox, "200");
     rig.platform.answers = {GetParam().answer};
     if (GetParam().quits) {
-        EXPECT_THROW(rig.press(Key::end), ProgramEnded);
+        EXPECT_THROW(rig.press(Key::quit), ProgramEnded);
         EXPECT_EQ(rig.settingsFile(), "Y,200,10,100,N\r\n");
     } else {
-        rig.press(Key::end);
+        rig.press(Key::quit);
         EXPECT_EQ(rig.m.ballX, 2700 + 100);  // one flight step, also in timeout
         EXPECT_EQ(rig.window.at(Control::ball).left, 2800);
         EXPECT_FALSE(rig.window.timerEnabled());
@@ -52,7 +52,7 @@ TEST(Quit, FromInsideTheAnnouncersWaitEndsEverything) {
     rig.loadQuietAndResume();
     rig.putBallInTheWood();
     const double start = rig.platform.elapsed();
-    rig.platform.at(start + 3, [&] { rig.press(Key::end); });
+    rig.platform.at(start + 3, [&] { rig.press(Key::quit); });
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_NEAR(rig.platform.elapsed() - start, 3, 1e-9);
     EXPECT_TRUE(rig.window.isVisible(Control::announcerBox));
@@ -70,7 +70,7 @@ TEST(Quit, DeclinedDuringAWaitRunsOneNestedTick) {
     int depthInside = 0;
     rig.platform.at(1, [&] {
         rig.platform.answers = {"n"};
-        rig.press(Key::end);
+        rig.press(Key::quit);
     });
     rig.platform.at(2, [&] { depthInside = rig.tickDepth(); });
     rig.putBallInTheWood();
@@ -97,7 +97,7 @@ TEST(Quit, PlayHoldsStillBehindThePrompt) {
                     rig.m.side(Side::blue).y == blueY && rig.window.at(Control::ball).moves == ballMoves;
     };
     rig.platform.answers = {"n"};
-    rig.press(Key::end);
+    rig.press(Key::quit);
     EXPECT_TRUE(heldStill);
     EXPECT_EQ(rig.window.at(Control::ball).moves, ballMoves + 1);
     EXPECT_EQ(rig.m.ballX, ballX + rig.m.xDirection * rig.m.ballSpeed);

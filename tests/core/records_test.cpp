@@ -296,7 +296,7 @@ TEST(QuitMatch, IsNoRecord) {
     rig.loadQuietAndResume();
     rig.m.side(Side::red).points = 20;
     rig.platform.answers.push_back("Y");
-    EXPECT_THROW(rig.press(Key::end), ProgramEnded);
+    EXPECT_THROW(rig.press(Key::quit), ProgramEnded);
     EXPECT_FALSE(rig.platform.files.contains(recordsFileName));
 }
 
@@ -334,7 +334,7 @@ TEST(RecordsPicture, ShowsWithF3InTheRulesPlaceAndHidesWithF3Again) {
     rig.loadQuietAndResume();
     rig.game.instructionsClicked();
 
-    rig.press(Key::f3);
+    rig.press(Key::records);
     EXPECT_TRUE(rig.window.isVisible(Control::recordsPicture));
     EXPECT_FALSE(rig.window.isVisible(Control::rulesPicture));
     EXPECT_EQ(rig.window.text(Control::recordsPicture),
@@ -346,21 +346,21 @@ TEST(RecordsPicture, ShowsWithF3InTheRulesPlaceAndHidesWithF3Again) {
     rig.game.instructionsClicked();
     EXPECT_FALSE(rig.window.isVisible(Control::recordsPicture));
     EXPECT_TRUE(rig.window.isVisible(Control::rulesPicture));
-    rig.press(Key::f3);
-    rig.press(Key::f3);
+    rig.press(Key::records);
+    rig.press(Key::records);
     EXPECT_FALSE(rig.window.isVisible(Control::recordsPicture));
 }
 
 TEST(RecordsPicture, SaysSoBeforeAnyFinishedMatchAndCountsTwoPeopleApart) {
     GameRig rig;
     rig.loadQuietAndResume();
-    rig.press(Key::f3);
+    rig.press(Key::records);
     EXPECT_EQ(rig.window.text(Control::recordsPicture),
               "Match records\n\nNo finished match yet.\n\nPress F3 again to hide the records.");
-    rig.press(Key::f3);
+    rig.press(Key::records);
     rig.platform.files[recordsFileName] =
         recordLine(match(10, 21, 15, true)) + recordLine(match(10, 2, 21, true));
-    rig.press(Key::f3);
+    rig.press(Key::records);
     EXPECT_EQ(rig.window.text(Control::recordsPicture),
               "Match records\n\nTwo players: red won 1, blue won 1\nLongest rally: 1 throws\n\n"
               "Press F3 again to hide the records.");

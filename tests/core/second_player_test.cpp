@@ -14,7 +14,7 @@ namespace {
 void loadTwoPeople(GameRig& rig, const std::string& settings = "N,150,10,100,N\r\n") {
     rig.load(settings);
     rig.press(Key::handOverBlue);
-    rig.press(Key::escape);
+    rig.press(Key::timeout);
 }
 
 // Blue on turn with the returning ball 100 to the right of its catcher's
@@ -58,14 +58,14 @@ TEST(PersonOnBlue, LeftShiftRaisesBluesThrowAndOnlyBluesKeysLowerIt) {
     for (const auto& [keys, blueYDirection, redThrowUp] :
          {ThrowCase{{}, 1, false}, ThrowCase{{Key::blueThrowUp}, -1, false},
           ThrowCase{{Key::blueThrowUp, Key::blueDown}, 1, false},
-          ThrowCase{{Key::blueThrowUp, Key::left, Key::escape, Key::other}, -1, false},
-          ThrowCase{{Key::space, Key::blueThrowUp}, -1, true}, ThrowCase{{Key::space, Key::blueUp}, 1, true},
-          ThrowCase{{Key::space}, 1, true}}) {
+          ThrowCase{{Key::blueThrowUp, Key::left, Key::timeout, Key::other}, -1, false},
+          ThrowCase{{Key::throwUp, Key::blueThrowUp}, -1, true},
+          ThrowCase{{Key::throwUp, Key::blueUp}, 1, true}, ThrowCase{{Key::throwUp}, 1, true}}) {
         GameRig rig;
         loadTwoPeople(rig);
         setUpBlueCatch(rig, 5000);
         for (const Key k : keys) rig.press(k);
-        if (rig.m.inTimeout) rig.press(Key::escape);  // Escape in the list paused the game
+        if (rig.m.inTimeout) rig.press(Key::timeout);  // Escape in the list paused the game
         rig.game.tick();
         EXPECT_EQ(blueCatches(rig), 1);
         EXPECT_EQ(rig.m.yDirection, blueYDirection) << keys.size();
@@ -181,7 +181,7 @@ TEST(HandOverBlue, BluesKeysAreOtherKeysWhileTheComputerPlaysBlue) {
     for (Key key : {Key::blueLeft, Key::blueUp, Key::blueRight, Key::blueDown, Key::blueThrowUp}) {
         GameRig rig;
         rig.loadQuietAndResume();
-        rig.press(Key::space);
+        rig.press(Key::throwUp);
         const MatchState before = rig.m;
         rig.press(key);
         EXPECT_FALSE(rig.m.side(Side::red).throwUp);

@@ -49,7 +49,7 @@ TEST(Pause, ACatchInsideAWaitLastsAsLongAsThatWait) {
         m.ballX = 5200, m.ballY = 9000, m.xDirection = -1, m.ballSpeed = 200, m.ySpeed = 0;
         rig.platform.answers = {"n"};
         caughtAt = rig.platform.elapsed();
-        rig.press(Key::end);
+        rig.press(Key::quit);
         catchesInside = rig.window.at(Control::playerCatchPose).moves;
     });
     rig.game.tick();
@@ -81,7 +81,7 @@ TEST(Pause, HandlesKeysAndClicksWhileItWaits) {
     const double start = rig.platform.elapsed();
     rig.platform.at(start + 1, [&] { rig.press(Key::left); });
     rig.platform.at(start + 2, [&] { rig.game.instructionsClicked(); });
-    rig.platform.at(start + 3, [&] { rig.press(Key::escape); });
+    rig.platform.at(start + 3, [&] { rig.press(Key::timeout); });
     rig.game.timedPause(40);
     EXPECT_EQ(rig.m.side(Side::red).x, 2200 - 150);
     EXPECT_TRUE(rig.window.isVisible(Control::rulesPicture));

@@ -19,7 +19,7 @@ TEST(FirstResume, WithTalkPlaysBothIntroCuesTogetherThenWaits20Seconds) {
         stillDuringIntro =
             rig.window.text(Control::timeoutLabel) == "(ESC) Timeout" && !rig.window.timerEnabled();
     });
-    rig.press(Key::escape);
+    rig.press(Key::timeout);
     EXPECT_EQ(rig.platform.cues, (std::vector<Cue>{{0, "jaialai.wav"}, {0, "allright.wav"}}));
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
     EXPECT_TRUE(stillDuringIntro);
@@ -27,8 +27,8 @@ TEST(FirstResume, WithTalkPlaysBothIntroCuesTogetherThenWaits20Seconds) {
     EXPECT_TRUE(rig.m.resumedOnce);
     EXPECT_EQ(rig.window.focus, Control::playerSprite);
 
-    rig.press(Key::escape);  // pause
-    rig.press(Key::escape);  // later resumes: no intro, no wait
+    rig.press(Key::timeout);  // pause
+    rig.press(Key::timeout);  // later resumes: no intro, no wait
     EXPECT_EQ(rig.platform.cues.size(), 2u);
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
 }
@@ -43,7 +43,7 @@ TEST(FirstResume, TakesTheFocusFromTheBoxesBeforeAndAfterTheIntroWait) {
     std::optional<Control> focusInTheWait;
     rig.platform.at(1, [&] { focusInTheWait = rig.window.focus; });
     rig.platform.at(10, [&] { rig.window.focus = Control::ballSpeedBox; });
-    rig.press(Key::escape);
+    rig.press(Key::timeout);
     EXPECT_EQ(focusInTheWait, Control::playerSprite);
     EXPECT_EQ(rig.window.focus, Control::playerSprite);
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
@@ -70,12 +70,12 @@ TEST(FirstResume, ATimeoutInsideTheIntroWaitLeavesCaptionAndTimerAgreeing) {
     GameRig rig;
     rig.load();
     bool runningUnderResume = false;
-    rig.platform.at(5, [&] { rig.press(Key::escape); });
+    rig.platform.at(5, [&] { rig.press(Key::timeout); });
     rig.platform.at(10, [&] {
         runningUnderResume =
             rig.window.timerEnabled() && rig.window.text(Control::timeoutLabel) == "(ESC) Resume";
     });
-    rig.press(Key::escape);
+    rig.press(Key::timeout);
     EXPECT_TRUE(runningUnderResume);
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
     EXPECT_EQ(rig.window.text(Control::timeoutLabel), "(ESC) Resume");
@@ -97,8 +97,8 @@ TEST_P(IntroUnderEscapes, PlaysItsCuesOnceAndWaitsOnce) {
     GameRig rig;
     rig.load();
     const auto [name, presses, apart] = GetParam();
-    for (int i = 0; i < presses; ++i) rig.platform.at(1 + i * apart, [&] { rig.press(Key::escape); });
-    rig.press(Key::escape);
+    for (int i = 0; i < presses; ++i) rig.platform.at(1 + i * apart, [&] { rig.press(Key::timeout); });
+    rig.press(Key::timeout);
     EXPECT_EQ(rig.platform.cues, (std::vector<Cue>{{0, "jaialai.wav"}, {0, "allright.wav"}}));
     EXPECT_NEAR(rig.platform.elapsed(), 20, 1e-9);
     const bool paused = presses % 2 == 1;
@@ -121,7 +121,7 @@ TEST(Timeout, TakesEditedSettingsIntoPlay) {
     rig.game.startPoint();  // a point start re-reads the speeds, not the flags
     EXPECT_EQ(rig.m.ballSpeed, 200);
     EXPECT_FALSE((rig.game.whoPlays(Side::red) == Player::autoplay));
-    rig.press(Key::escape);
+    rig.press(Key::timeout);
     EXPECT_EQ(rig.window.text(Control::ballSpeedBox), "200");
     EXPECT_TRUE((rig.game.whoPlays(Side::red) == Player::autoplay));
     EXPECT_FALSE(rig.window.timerEnabled());

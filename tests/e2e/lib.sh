@@ -235,6 +235,25 @@ ball_place() {
 
 ball_at() { [ "$(ball_place)" = "$1" ]; }
 
+# Blue's shirt, a colour no other sprite wears.
+readonly blue_shirt='rgb(40,70,170)'
+
+# blue_place: the top-left corner of blue's shirt in the court, as LEFT,TOP.
+blue_place() {
+    local file box
+    file=$(grab court "$court") || return 1
+    box=$(convert "$file" -fill black +opaque "$blue_shirt" -format '%@' info: 2>/dev/null)
+    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
+    echo "${BASH_REMATCH[3]},${BASH_REMATCH[4]}"
+}
+
+blue_at() { [ "$(blue_place)" = "$1" ]; }
+
+blue_left_of() {
+    local now
+    now=$(blue_place) && [ -n "$now" ] && ((${now%%,*} < ${1%%,*}))
+}
+
 ball_moved_from() {
     local now
     now=$(ball_place) && [ -n "$now" ] && [ "$now" != "$1" ]

@@ -6,19 +6,9 @@
 # played blue is never saved: the next start is one player again.
 source "$(dirname "$0")/lib.sh"
 
-# The computer's score label, and blue's shirt, a colour no other sprite wears.
+# Blue's and red's score labels.
 readonly blue_score_label=169x24+8+240
 readonly red_score_label=145x24+24+176
-readonly blue_shirt='rgb(40,70,170)'
-
-# blue_place: the top-left corner of blue's shirt in the court, as LEFT,TOP.
-blue_place() {
-    local file box
-    file=$(grab court "$court") || return 1
-    box=$(convert "$file" -fill black +opaque "$blue_shirt" -format '%@' info: 2>/dev/null)
-    [[ $box =~ ^([0-9]+)x([0-9]+)\+([0-9]+)\+([0-9]+)$ ]] || return 0
-    echo "${BASH_REMATCH[3]},${BASH_REMATCH[4]}"
-}
 
 # The white letters of a label, cut to their own bounds: NAME GEOMETRY.
 letters_of() {
@@ -35,13 +25,6 @@ reads_player_2_score() {
     differ=$(compare "$blue" "$red" -compose src -highlight-color white -lowlight-color black \
         -format '%@' info: 2>/dev/null) || true
     [[ $differ =~ ^([0-9]+)x[0-9]+\+([0-9]+)\+ ]] && ((BASH_REMATCH[1] <= 12 && BASH_REMATCH[2] > 30))
-}
-
-blue_at() { [ "$(blue_place)" = "$1" ]; }
-
-blue_left_of() {
-    local now
-    now=$(blue_place) && [ -n "$now" ] && ((${now%%,*} < ${1%%,*}))
 }
 
 one_player_start() {

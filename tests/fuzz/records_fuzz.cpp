@@ -121,7 +121,7 @@ void checkShown(const std::string& bytes) {
     GameRig rig;
     rig.platform.files[recordsFileName] = bytes;
     rig.loadQuietAndResume();
-    rig.press(Key::f3);
+    rig.press(Key::records);
     require(rig.window.isVisible(Control::recordsPicture), "F3 did not show the records");
     const auto text = rig.window.text(Control::recordsPicture);
     require(text.starts_with("Match records\n\n") && text.ends_with("Press F3 again to hide the records."),

@@ -182,7 +182,7 @@ void checkQuitWith(const std::string& bytes, const SettingsTexts& texts) {
     rig.platform.answers = {"Y"};
     bool ended = false;
     try {
-        rig.press(Key::end);
+        rig.press(Key::quit);
     } catch (const ProgramEnded&) {
         ended = true;
     }

@@ -389,9 +389,9 @@ TEST_P(RulesPicture, KeepsItsTextInThirtySevenLinesWithinItsMargins) {
     EXPECT_FALSE(inked(QRect(0, 0, pageWidth, firstLineTop))) << "ink above the first line";
     EXPECT_FALSE(inked(QRect(0, firstLineTop + 37 * lineHeight, pageWidth, 1))) << "ink below the last line";
     EXPECT_FALSE(inked(QRect(0, 0, lineStart, pageHeight))) << "ink left of the text";
-    for (int line : {0, 1, 3, 10, 18, 23, 28, 32, 36})
+    for (int line : {0, 1, 3, 10, 11, 12, 13, 15, 20, 25, 29, 30, 32, 36})
         EXPECT_TRUE(inked(wholeLine(line))) << "line " << line << " is empty";
-    for (int line : {2, 6, 9, 11, 13, 15, 17, 22, 27, 31, 35})
+    for (int line : {2, 6, 9, 14, 19, 24, 28, 31, 35})
         EXPECT_FALSE(inked(wholeLine(line))) << "line " << line << " should be empty";
 }
 
@@ -412,7 +412,7 @@ TEST_P(RulesPicture, CentresTheTwoTitleLines) {
 
 TEST_P(RulesPicture, StartsEachSettingsMeaningAtCharacterColumn39) {
     ASSERT_FALSE(page.isNull());
-    for (int line : {10, 12, 14, 16}) {
+    for (int line : {10, 11, 12, 13}) {
         EXPECT_TRUE(inked(cell(line, 0))) << "line " << line;
         EXPECT_FALSE(inked(cell(line, meaningColumn - 1))) << "line " << line;
         EXPECT_TRUE(inked(cell(line, meaningColumn))) << "line " << line;

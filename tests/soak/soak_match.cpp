@@ -100,7 +100,7 @@ void SoakMatch::step() {
         runningAt_ = platform.now;
         runTick([this] { rig_.game.timerExpired(); });
     } else if (platform.now - runningAt_ > resumeAfter) {
-        rig_.press(Key::escape);
+        rig_.press(Key::timeout);
     }
 }
 
@@ -183,9 +183,9 @@ void SoakMatch::act() {
     if (roll < 40)
         rig_.press(arrows[static_cast<std::size_t>(between(random_, 0, 3))]);
     else if (roll < 50)
-        rig_.press(Key::space);
+        rig_.press(Key::throwUp);
     else if (roll < 53)
-        rig_.press(Key::escape);
+        rig_.press(Key::timeout);
     else if (roll < 55)
         rig_.game.toggleTimeout();
     else if (roll < 57)
@@ -225,7 +225,7 @@ void SoakMatch::timerFires() {
 void SoakMatch::declineQuit() {
     rig_.platform.answers.push_back(randomDeclinedAnswer(random_));
     ++stats_.declinedPrompts;
-    runTick([this] { rig_.press(Key::end); });
+    runTick([this] { rig_.press(Key::quit); });
     require(rig_.platform.answers.empty(), "End showed no quit prompt");
 }
 

@@ -113,7 +113,7 @@ TEST_F(DesktopLanguage, TheQuitPromptSpeaksItAndStillTakesY) {
         message = shownMessage, title = shownTitle;
         return answer;
     };
-    EXPECT_THROW(game.keyDown(Key::end), ProgramEnded);
+    EXPECT_THROW(game.keyDown(Key::quit), ProgramEnded);
     EXPECT_EQ(message, expected.quitMessage);
     EXPECT_EQ(title, expected.quitTitle);
     EXPECT_EQ(platform.files.at("settings"), "Y,150,10,100,N\r\n");  // the same bytes in every language

@@ -144,7 +144,7 @@ TEST_F(TwoPeopleHolding, OtherKeysAndTheOnePlayerGameHearTheDesktopsRepeats) {
     press(Qt::Key_Space);
     press(Qt::Key_Space, true);
     EXPECT_EQ(keys.count[Key::blueThrowUp], 2);
-    EXPECT_EQ(keys.count[Key::space], 2);
+    EXPECT_EQ(keys.count[Key::throwUp], 2);
 
     blueTo(false);
     press(Qt::Key_Left);

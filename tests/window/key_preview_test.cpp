@@ -18,13 +18,13 @@ namespace {
 
 TEST(GameKeys, TheSevenGameKeysAreTheirOwnAndEveryOtherKeyIsOther) {
     const std::pair<int, Key> keys[] = {
-        {Qt::Key_Left, Key::left},  {Qt::Key_Up, Key::up},         {Qt::Key_Right, Key::right},
-        {Qt::Key_Down, Key::down},  {Qt::Key_Escape, Key::escape}, {Qt::Key_Space, Key::space},
-        {Qt::Key_End, Key::end},    {Qt::Key_Q, Key::other},       {Qt::Key_7, Key::other},
-        {Qt::Key_F1, Key::other},   {Qt::Key_Return, Key::other},  {Qt::Key_Home, Key::other},
+        {Qt::Key_Left, Key::left},  {Qt::Key_Up, Key::up},          {Qt::Key_Right, Key::right},
+        {Qt::Key_Down, Key::down},  {Qt::Key_Escape, Key::timeout}, {Qt::Key_Space, Key::throwUp},
+        {Qt::Key_End, Key::quit},   {Qt::Key_Q, Key::other},        {Qt::Key_7, Key::other},
+        {Qt::Key_F1, Key::other},   {Qt::Key_Return, Key::other},   {Qt::Key_Home, Key::other},
         {Qt::Key_Menu, Key::other},
     };
-    for (const auto& [qtKey, key] : keys) EXPECT_EQ(gameKey(qtKey, 0), key) << qtKey;
+    for (const auto& [qtKey, key] : keys) EXPECT_EQ(gameKey(qtKey, 0, 0, defaultKeyPlaces), key) << qtKey;
 }
 
 // Qt gives both Shift keys one code; the keysym (X11 and Wayland) tells them apart.
@@ -45,7 +45,48 @@ TEST(GameKeys, WASDAndLeftShiftAreBluesAndF2HandsBlueOver) {
         {Qt::Key_F2, 0, Key::handOverBlue},
     };
     for (const auto& [qtKey, keysym, key] : keys)
-        EXPECT_EQ(gameKey(qtKey, keysym), key) << qtKey << " " << keysym;
+        EXPECT_EQ(gameKey(qtKey, 0, keysym, defaultKeyPlaces), key) << qtKey << " " << keysym;
+}
+
+// The XKB keycodes are the keys' places, the same on every layout; what the
+// keys say differs. Blue's keys are the keys at W A S D and Left Shift's
+// places, whatever they say; the letters W A S D elsewhere are nobody's. Red's
+// arrows and Space are theirs by name, the keypad's arrows too.
+TEST(GameKeys, BluesKeysAreTheKeysAtWASDsPlacesOnEveryLayout) {
+    constexpr std::uint32_t w = 25, a = 38, s = 39, d = 40, leftShift = 50, q = 24, z = 52, y = 29;
+    const struct {
+        const char* layout;
+        std::uint32_t code;
+        int qtKey;
+        Key key;
+    } keys[] = {
+        {"us", w, Qt::Key_W, Key::blueUp},
+        {"us", a, Qt::Key_A, Key::blueLeft},
+        {"us", s, Qt::Key_S, Key::blueDown},
+        {"us", d, Qt::Key_D, Key::blueRight},
+        {"us", leftShift, Qt::Key_Shift, Key::blueThrowUp},
+        {"us", 62, Qt::Key_Shift, Key::other},  // Right Shift
+        {"us", q, Qt::Key_Q, Key::other},
+        {"us", 113, Qt::Key_Left, Key::left},
+        {"us", 83, Qt::Key_Left, Key::left},  // the keypad's 4 without Num Lock
+        {"us", 65, Qt::Key_Space, Key::throwUp},
+        {"us", 9, Qt::Key_Escape, Key::timeout},
+        {"fr", w, Qt::Key_Z, Key::blueUp},
+        {"fr", a, Qt::Key_Q, Key::blueLeft},
+        {"fr", s, Qt::Key_S, Key::blueDown},
+        {"fr", d, Qt::Key_D, Key::blueRight},
+        {"fr", leftShift, Qt::Key_Shift, Key::blueThrowUp},
+        {"fr", q, Qt::Key_A, Key::other},
+        {"fr", z, Qt::Key_W, Key::other},
+        {"de", w, Qt::Key_W, Key::blueUp},
+        {"de", a, Qt::Key_A, Key::blueLeft},
+        {"de", s, Qt::Key_S, Key::blueDown},
+        {"de", d, Qt::Key_D, Key::blueRight},
+        {"de", y, Qt::Key_Z, Key::other},
+        {"de", z, Qt::Key_Y, Key::other},
+    };
+    for (const auto& [layout, code, qtKey, key] : keys)
+        EXPECT_EQ(gameKey(qtKey, code, 0, defaultKeyPlaces), key) << layout << " " << code;
 }
 
 class KeyPreview : public StartedWindow {
@@ -54,9 +95,14 @@ protected:
         send(QEvent::KeyPress, key, autoRepeat, keysym);
     }
     void release(Qt::Key key) { send(QEvent::KeyRelease, key, false, 0); }
-    void send(QEvent::Type type, Qt::Key key, bool autoRepeat, quint32 keysym) {
-        QKeyEvent event(type, key, Qt::NoModifier, 0, keysym, 0, QString(), autoRepeat);
+    void send(QEvent::Type type, Qt::Key key, bool autoRepeat, quint32 keysym, quint32 code = 0) {
+        QKeyEvent event(type, key, Qt::NoModifier, code, keysym, 0, QString(), autoRepeat);
         QCoreApplication::sendEvent(native(), &event);
+    }
+    // A key as X11 and Wayland send it: its place, and what it says there.
+    void pressAt(quint32 code, Qt::Key key) {
+        send(QEvent::KeyPress, key, false, 0, code);
+        send(QEvent::KeyRelease, key, false, 0, code);
     }
     QPointF red() {
         return {GameAccess::state(game).side(Side::red).x, GameAccess::state(game).side(Side::red).y};
@@ -149,6 +195,58 @@ TEST_F(KeyPreview, TwoPeoplesKeysReachTheirOwnSidesTogether) {
     EXPECT_EQ(blue(), QPointF(5000 - 150, 9000));
     press(Qt::Key_F2);
     EXPECT_FALSE(game.bluePlayedByPerson());
+}
+
+// What the keys at W A S D's places say on a US, a French and a German keyboard.
+TEST_F(KeyPreview, TheKeysAtWASDsPlacesMoveBlueOnEveryLayout) {
+    const struct {
+        const char* layout;
+        Qt::Key w, a, s, d;
+    } layouts[] = {
+        {"us", Qt::Key_W, Qt::Key_A, Qt::Key_S, Qt::Key_D},
+        {"fr", Qt::Key_Z, Qt::Key_Q, Qt::Key_S, Qt::Key_D},
+        {"de", Qt::Key_W, Qt::Key_A, Qt::Key_S, Qt::Key_D},
+    };
+    press(Qt::Key_F2);
+    ASSERT_TRUE(game.bluePlayedByPerson());
+    auto& m = GameAccess::state(game);
+    for (const auto& [layout, w, a, s, d] : layouts) {
+        SCOPED_TRACE(layout);
+        m.side(Side::red).x = m.side(Side::blue).x = 5000, m.side(Side::red).y = m.side(Side::blue).y = 9000;
+        pressAt(25, w);
+        pressAt(38, a);
+        pressAt(38, a);
+        pressAt(39, s);
+        pressAt(39, s);
+        pressAt(40, d);
+        pressAt(50, Qt::Key_Shift);
+        EXPECT_EQ(blue(), QPointF(5000 - 150, 9150));
+        EXPECT_TRUE(m.side(Side::blue).throwUp);
+        EXPECT_EQ(red(), QPointF(5000, 9000));
+    }
+}
+
+// A side's key moved to another place: the new one moves it, the old one is nobody's.
+TEST_F(KeyPreview, AKeyMovedToAnotherPlaceMovesItsSideAndTheOldOneNoLonger) {
+    constexpr quint32 a = 38, z = 52, i = 31;
+    KeyPlaces places = defaultKeyPlaces;
+    places.set(Side::blue, Move::left, KeyPlace{z, Qt::Key_Z});
+    places.set(Side::red, Move::up, KeyPlace{i, Qt::Key_I});
+    window.setKeyPlaces(places);
+    press(Qt::Key_F2);
+    auto& m = GameAccess::state(game);
+    m.side(Side::red).x = m.side(Side::blue).x = 5000, m.side(Side::red).y = m.side(Side::blue).y = 9000;
+    pressAt(z, Qt::Key_Z);
+    pressAt(a, Qt::Key_A);
+    pressAt(i, Qt::Key_I);
+    pressAt(0, Qt::Key_Up);
+    EXPECT_EQ(blue(), QPointF(5000 - 150, 9000));
+    EXPECT_EQ(red(), QPointF(5000, 9000 - 150));
+    window.setKeyPlaces(defaultKeyPlaces);
+    pressAt(a, Qt::Key_A);
+    pressAt(z, Qt::Key_Z);
+    EXPECT_EQ(blue(), QPointF(5000 - 2 * 150, 9000));
+    EXPECT_EQ(red(), QPointF(5000, 9000 - 150));
 }
 
 // The quit prompt is a window of its own: what is typed there is the prompt's.

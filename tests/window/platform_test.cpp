@@ -24,6 +24,7 @@
 #include <tuple>
 
 #include "app/desktop/qt_platform.h"
+#include "files/controls_file.h"
 #include "files/records_file.h"
 
 namespace {
@@ -141,7 +142,7 @@ void openToAnyone(const QString& folder) {
                                                   QFileDevice::WriteOther | QFileDevice::ExeOther));
 }
 
-// The two files the game keeps in its folder, which go through the same
+// The three files the game keeps in its folder, which go through the same
 // checks: the bytes a test finds there, those it writes, and the longest
 // file that must still be read whole.
 struct GameFile {
@@ -170,6 +171,10 @@ const GameFile recordsFile{"records", mostRecordsBytes,
                            "2026-04-30T21:15:42+02:00,person,computer,N,200,20,150,21,9,187,8\n", recordsLine,
                            // room for the thousand lines the game keeps
                            recordsLine.repeated(1000)};
+const QByteArray controlsLines = QByteArray::fromStdString(controlsText(defaultKeyPlaces));
+const GameFile controlsFile{"controls", Platform::mostFileBytes, "blue left 52 90\n", controlsLines,
+                            // right at the bound: 4096 bytes, the last line cut short
+                            controlsLines.repeated(20).left(Platform::mostFileBytes)};
 
 // What a test puts at a file's name, and what reading, asking whether there
 // is nothing at the name, and writing must then answer.
@@ -290,7 +295,7 @@ TEST_P(FileAtItsName, IsReadOnlyAsASmallRegularFileAndReplacedOnlyAsOne) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FileAtItsName,
                          ::testing::Combine(::testing::ValuesIn(pathKinds),
-                                            ::testing::Values(settingsFile, recordsFile)),
+                                            ::testing::Values(settingsFile, recordsFile, controlsFile)),
                          [](const auto& row) {
                              return titled(std::get<1>(row.param).name) + std::get<0>(row.param).name;
                          });
@@ -371,7 +376,7 @@ TEST_P(GameFiles, AFifoOrADeviceIsNeverWrittenWhoeverRunsTheGame) {
     expectLeftAlone(S_IFCHR);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, GameFiles, ::testing::Values(settingsFile, recordsFile),
+INSTANTIATE_TEST_SUITE_P(Files, GameFiles, ::testing::Values(settingsFile, recordsFile, controlsFile),
                          [](const auto& row) { return titled(row.param.name); });
 
 // The record's date and time: ISO 8601 to the second with the offset as

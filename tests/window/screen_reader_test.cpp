@@ -192,7 +192,8 @@ TEST_F(ScreenReader, ASecondPersonOnBlueIsHeardAsPlayer2) {
     EXPECT_EQ(spoken(Control::computerScoreLabel)->text(QAccessible::Name), "Player 2 score");
     EXPECT_EQ(std::ranges::count(AccessibleEvents::names(QAccessible::NameChanged), "Player 2 score"), 1);
     EXPECT_EQ(spoken(Control::computerSprite)->text(QAccessible::Description),
-              "Player 2 on the court. W A S D move, Left Shift throws up.");
+              "Player 2 on the court. The keys at W A S D's places move (Z Q S D on a French keyboard), Left "
+              "Shift throws up.");
     EXPECT_EQ(spoken(Control::computerCatchPose)->text(QAccessible::Description),
               "Shows while player 2 holds the ball");
     EXPECT_EQ(spoken(Control::computerScoreBox)->text(QAccessible::Description), "Player 2's points");

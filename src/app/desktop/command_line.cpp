@@ -55,7 +55,9 @@ CommandLine readCommandLine(int argc, char** argv) {
                                     "Escape pauses and resumes, End quits.") +
         u'\n' +
         QCoreApplication::translate(
-            "CommandLine", "F2 in a timeout: a friend plays blue with W A S D, Left Shift throws up.") +
+            "CommandLine",
+            "F2 in a timeout: a friend plays blue with the keys at W A S D's places (Z Q S D on a French "
+            "keyboard), Left Shift throws up.") +
         u'\n' + QCoreApplication::translate("CommandLine", "F3 shows your match records, and hides them."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help."));

@@ -9,31 +9,21 @@
 #include <optional>
 
 #include "app/window/game_window.h"
+#include "interface/side_keys.h"
 
 namespace {
-std::optional<Key> blueKeyFor(PadPress press) {
-    switch (press) {
-    case PadPress::left: return Key::blueLeft;
-    case PadPress::up: return Key::blueUp;
-    case PadPress::right: return Key::blueRight;
-    case PadPress::down: return Key::blueDown;
-    case PadPress::a: return Key::blueThrowUp;
-    default: return std::nullopt;
-    }
-}
-
-// Start, Back and Y are the game's, whichever side presses them.
+// The pad's directions and A are its side's moves; Start, Back and Y are the
+// game's, whichever side presses them.
 std::optional<Key> gameKeyFor(PadPress press, Side side) {
-    if (side == Side::blue)
-        if (const auto key = blueKeyFor(press)) return key;
+    const SideKeys& keys = keysOf(side);
     switch (press) {
-    case PadPress::left: return Key::left;
-    case PadPress::up: return Key::up;
-    case PadPress::right: return Key::right;
-    case PadPress::down: return Key::down;
-    case PadPress::a: return Key::space;
-    case PadPress::start: return Key::escape;
-    case PadPress::back: return Key::end;
+    case PadPress::left: return keys.left;
+    case PadPress::up: return keys.up;
+    case PadPress::right: return keys.right;
+    case PadPress::down: return keys.down;
+    case PadPress::a: return keys.throwUp;
+    case PadPress::start: return Key::timeout;
+    case PadPress::back: return Key::quit;
     case PadPress::y: return Key::handOverBlue;
     case PadPress::b: return std::nullopt;
     }

@@ -103,7 +103,9 @@ constexpr std::array<Spoken, bluesControls.size()> player2Spoken{{
     {Control::computerScoreLabel, QT_TRANSLATE_NOOP("Accessible", "Player 2 score"),
      QT_TRANSLATE_NOOP("Accessible", "Player 2's points")},
     {Control::computerSprite, QT_TRANSLATE_NOOP("Accessible", "Player 2"),
-     QT_TRANSLATE_NOOP("Accessible", "Player 2 on the court. W A S D move, Left Shift throws up.")},
+     QT_TRANSLATE_NOOP("Accessible",
+                       "Player 2 on the court. The keys at W A S D's places move (Z Q S D on a French "
+                       "keyboard), Left Shift throws up.")},
     {Control::computerCatchPose, QT_TRANSLATE_NOOP("Accessible", "Player 2 catching"),
      QT_TRANSLATE_NOOP("Accessible", "Shows while player 2 holds the ball")},
     {Control::computerScoreBox, QT_TRANSLATE_NOOP("Accessible", "Player 2 score: %1"),

@@ -8,24 +8,28 @@
 namespace {
 // Qt gives both Shift keys one code; the keysym tells the left one apart.
 constexpr std::uint32_t leftShiftKeysym = 0xffe1;
+
+static_assert(qt_symbol::left == Qt::Key_Left && qt_symbol::up == Qt::Key_Up &&
+              qt_symbol::right == Qt::Key_Right && qt_symbol::down == Qt::Key_Down &&
+              qt_symbol::space == Qt::Key_Space && qt_symbol::shift == Qt::Key_Shift &&
+              qt_symbol::a == Qt::Key_A && qt_symbol::d == Qt::Key_D && qt_symbol::s == Qt::Key_S &&
+              qt_symbol::w == Qt::Key_W && qt_symbol::escape == Qt::Key_Escape &&
+              qt_symbol::end == Qt::Key_End && qt_symbol::f1 == Qt::Key_F1 && qt_symbol::f35 == Qt::Key_F35);
+
+// Only Left Shift counts as Shift where a place is told by its symbol.
+int symbolOf(int qtKey, std::uint32_t nativeVirtualKey) {
+    if (qtKey == Qt::Key_Shift && nativeVirtualKey != leftShiftKeysym) return Qt::Key_unknown;
+    return qtKey;
+}
 }  // namespace
 
-Key gameKey(int qtKey, std::uint32_t nativeVirtualKey) {
+Key gameKey(int qtKey, std::uint32_t nativeScanCode, std::uint32_t nativeVirtualKey,
+            const KeyPlaces& places) {
     switch (qtKey) {
-    case Qt::Key_Left: return Key::left;
-    case Qt::Key_Up: return Key::up;
-    case Qt::Key_Right: return Key::right;
-    case Qt::Key_Down: return Key::down;
-    case Qt::Key_Escape: return Key::escape;
-    case Qt::Key_Space: return Key::space;
-    case Qt::Key_End: return Key::end;
-    case Qt::Key_A: return Key::blueLeft;
-    case Qt::Key_W: return Key::blueUp;
-    case Qt::Key_D: return Key::blueRight;
-    case Qt::Key_S: return Key::blueDown;
-    case Qt::Key_Shift: return nativeVirtualKey == leftShiftKeysym ? Key::blueThrowUp : Key::other;
+    case Qt::Key_Escape: return Key::timeout;
+    case Qt::Key_End: return Key::quit;
     case Qt::Key_F2: return Key::handOverBlue;
-    case Qt::Key_F3: return Key::f3;
-    default: return Key::other;
+    case Qt::Key_F3: return Key::records;
+    default: return places.keyAt(nativeScanCode, symbolOf(qtKey, nativeVirtualKey)).value_or(Key::other);
     }
 }

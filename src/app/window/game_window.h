@@ -74,6 +74,9 @@ public:
     void keyDown(Key key) { keys_.keyDown(key); }
     // Whether the window repeats this key itself, held while a person plays blue.
     bool repeats(Key key) const { return keys_.repeats(key); }
+    // Each side's keys by their places on the keyboard, in force at once.
+    const KeyPlaces& keyPlaces() const { return keys_.keyPlaces(); }
+    void setKeyPlaces(const KeyPlaces& places) { keys_.setKeyPlaces(places); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,8 +8,8 @@
 #include <utility>
 
 namespace {
-constexpr std::array movementKeys{Key::left,     Key::up,     Key::right,     Key::down,
-                                  Key::blueLeft, Key::blueUp, Key::blueRight, Key::blueDown};
+constexpr std::array movementKeys{redKeys.left,  redKeys.up,  redKeys.right,  redKeys.down,
+                                  blueKeys.left, blueKeys.up, blueKeys.right, blueKeys.down};
 
 std::optional<std::size_t> indexOf(Key key) {
     const auto found = std::ranges::find(movementKeys, key);

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/window/held_repeat.h"
-#include "interface/key.h"
+#include "interface/side_keys.h"
 
 // The movement keys of both sides, repeated by the game itself while two
 // people share the keyboard: a desktop repeats only the key pressed last, and

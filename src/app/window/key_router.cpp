@@ -38,13 +38,14 @@ bool KeyRouter::promptEvent(QWindow* prompt, const QEvent& event) {
 // Whatever the game is doing, and the game hears the key as any other.
 void KeyRouter::keyPressed(const QKeyEvent& key) {
     if (isFullScreenKey(key)) switchFullScreen();
-    const Key pressed = gameKey(key.key(), key.nativeVirtualKey());
+    const Key pressed = gameKey(key.key(), key.nativeScanCode(), key.nativeVirtualKey(), places_);
     if (!bluePlayedByPerson() || !heldKeys_.pressed(pressed, key.isAutoRepeat())) keyDown(pressed);
 }
 
 void KeyRouter::keyReleased(const QKeyEvent& key) {
     if (bluePlayedByPerson())
-        heldKeys_.released(gameKey(key.key(), key.nativeVirtualKey()), key.isAutoRepeat());
+        heldKeys_.released(gameKey(key.key(), key.nativeScanCode(), key.nativeVirtualKey(), places_),
+                           key.isAutoRepeat());
 }
 
 void KeyRouter::keyDown(Key key) {

@@ -7,6 +7,7 @@
 
 #include "app/window/held_keys.h"
 #include "interface/key.h"
+#include "interface/key_places.h"
 
 class FullScreen;
 class QEvent;
@@ -36,6 +37,9 @@ public:
     void setKeyPreview(bool on) { keyPreview_ = on; }
     // Blue went from the computer to a person or back.
     void blueChangedHands();
+    // The sides' keys in force, changed at once.
+    const KeyPlaces& keyPlaces() const { return places_; }
+    void setKeyPlaces(const KeyPlaces& places) { places_ = places; }
     // Whether this key is held and repeated here.
     bool repeats(Key key) const { return heldKeys_.held(key); }
 
@@ -48,5 +52,6 @@ private:
     std::function<WindowEvents&()> game_;
     FullScreen& fullScreen_;
     bool keyPreview_ = false;
+    KeyPlaces places_ = defaultKeyPlaces;
     HeldKeys heldKeys_{[this](Key key) { keyDown(key); }};  // while a person plays blue
 };
