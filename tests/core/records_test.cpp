@@ -257,7 +257,7 @@ TEST_P(MatchLength, CountsFromTheFirstResumeToTheNearestSecond) {
     rig.load("N,170,12,100,N\r\n");
     for (const double at : c.escapes) {
         rig.platform.now = FakePlatform::start + at;
-        rig.press(Key::escape);
+        rig.press(Key::timeout);
     }
     rig.platform.now = FakePlatform::start + c.ends;
     rig.m.side(Side::red).points = 20, rig.m.turn = Side::blue;
@@ -284,7 +284,7 @@ TEST(FinishedMatch, APointScoredInTheWinnersAnnouncementAddsNoSecondLine) {
     rig.putBallInTheWood();
     rig.platform.at(rig.platform.elapsed() + 1, [&] {
         rig.platform.answers = {"n"};
-        rig.press(Key::end);
+        rig.press(Key::quit);
     });
     EXPECT_THROW(rig.game.tick(), ProgramEnded);
     EXPECT_EQ(rig.m.side(Side::red).points, 22);  // the second point was scored
@@ -380,7 +380,7 @@ TEST_P(RecordsPage, SaysWhatTheRecordsCount) {
     GameRig rig;
     for (const auto& record : c.records) rig.platform.files[recordsFileName] += recordLine(record);
     rig.loadQuietAndResume();
-    rig.press(Key::f3);
+    rig.press(Key::records);
     EXPECT_EQ(rig.window.text(Control::recordsPicture),
               "Match records\n\n" + c.lines + "\n\nPress F3 again to hide the records.");
 }
@@ -417,7 +417,7 @@ TEST(RecordsPicture, BreaksALineLongerThanItsRowAtASpace) {
         "Longest rally of all the matches kept in the records file, in throws : %1";
     rig.platform.files[recordsFileName] = recordLine(match(10, 21, 15, true, false, 9));
     rig.loadQuietAndResume();
-    rig.press(Key::f3);
+    rig.press(Key::records);
     EXPECT_EQ(rig.window.text(Control::recordsPicture),
               "Match records\n\nTwo players: red won 1, blue won 0\n"
               "Longest rally of all the matches kept in the records file, in\n"

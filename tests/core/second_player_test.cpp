@@ -166,7 +166,7 @@ TEST(HandOverBlue, LeavesBluesThrowDownForWhoeverTakesItOver) {
         GameRig rig;
         rig.load("N,150,10,100,N\r\n");
         for (const Key k : keys) rig.press(k);
-        rig.press(Key::escape);
+        rig.press(Key::timeout);
         ASSERT_TRUE(rig.game.bluePlayedByPerson());
         setUpBlueCatch(rig, 5000);
         rig.game.tick();
