@@ -48,7 +48,9 @@ ball_place_x2() {
 start_box=$(ball_place_x2)
 [ -n "$start_box" ] || fail "no ball in the full-screen court"
 press Escape
-wait_for 5 not [ "$(ball_place_x2)" = "$start_box" ] || fail "the ball did not move after Escape"
+# Each look grabs and scans a full-screen picture: slow beside the sanitizer's
+# tests and the package build, so the bound is generous.
+wait_for 15 not [ "$(ball_place_x2)" = "$start_box" ] || fail "the ball did not move after Escape"
 size_is "$screen" || fail "Escape left full screen: the window is $(window_size)"
 press Escape
 
