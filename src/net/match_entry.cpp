@@ -3,6 +3,8 @@
 
 #include "net/match_entry.h"
 
+#include <cmath>
+
 #include "net/bytes.h"
 
 namespace {
@@ -40,7 +42,7 @@ std::optional<MatchEntry> readEntry(ByteReader& in) {
     }
     if (hasNumber(entry.kind)) {
         const auto number = in.f64();
-        if (!number) return std::nullopt;
+        if (!number || !std::isfinite(*number)) return std::nullopt;
         entry.number = *number;
     }
     const bool maybeText = entry.kind == Kind::settings;

@@ -214,6 +214,7 @@ TEST(MatchEntries, ReadBackAsWrittenAndMalformedBytesAreRefused) {
         {"a key past the last", std::string("\x00\x00\x11", 3)},
         {"a control past the last", std::string("\x05\x19\x00\x00\x00\x00\x00\x00\x00\x00", 10)},
         {"a settings flag neither 0 nor 1", std::string("\x06\x02", 2)},
+        {"a clock that is no number", std::string("\x01\x01\x00\x00\x00\x00\x00\xF8\x7F", 9)},
         {"a text longer than its bytes", std::string("\x0A\x05\x00"
                                                      "ab",
                                                      5)},
