@@ -152,6 +152,40 @@ TEST(Replica, PlaysTheHostsWholeMatchThroughAKeyStormAndDeclinedQuitPrompts) {
     }
 }
 
+// The guest's own game waits behind the replica on the same window and, when
+// the match is over, shows itself again as it was, down to its settings.
+TEST(Replica, TheGuestsOwnGameShowsItselfAgainAfterTheMatch) {
+    HostAndGuest both;
+    Game own{both.guestWindow, both.guestPlatform};
+    own.startUp();
+    const FakeWindow before = both.guestWindow;
+    both.hostPlatform.files[settingsFileName] = "Y,150,10,100,Y\r\n";
+    both.host.startUp();
+    both.recorder.keyDown(Key::escape);
+    scheduleStorm(both, 4);
+    both.playHostToTheEnd();
+    both.replayOnGuest();
+    ASSERT_TRUE(both.replica.ended());
+
+    own.showState();
+    for (int i = 0; i < controlCount; ++i) {
+        const auto& was = before.controls[std::size_t(i)];
+        const auto& now = both.guestWindow.controls[std::size_t(i)];
+        EXPECT_EQ(now.visible, was.visible) << "control " << i;
+        // What a hidden control holds is never seen; the ball shows where the state has it.
+        if (!was.visible || i == int(Control::ball)) continue;
+        EXPECT_EQ(now.text, was.text) << "control " << i;
+        EXPECT_EQ(now.left, was.left) << "control " << i;
+        EXPECT_EQ(now.top, was.top) << "control " << i;
+    }
+    EXPECT_EQ(both.guestWindow.timer, before.timer);
+    const MatchState& state = GameAccess::state(own);
+    EXPECT_EQ(both.guestWindow.at(Control::ball).left, state.ballX);
+    EXPECT_EQ(both.guestWindow.at(Control::ball).top, state.ballY);
+    EXPECT_THROW(own.windowClosed(), ProgramEnded);
+    EXPECT_EQ(both.guestPlatform.files[settingsFileName], HostAndGuest::guestSettings);
+}
+
 // Entries lost, or out of their order, make the replica call for what the
 // host did not do next: it says so, and never plays on with another match.
 TEST(Replica, SaysItDivergedWhenTheEntriesDoNotFitItsCalls) {
