@@ -20,6 +20,8 @@ namespace packet {
 
 inline constexpr std::uint32_t magic = 0x4E54'4846;  // "FHTN" little-endian: Frontón
 inline constexpr std::uint16_t protocolVersion = 1;
+// The UDP port a host waits on unless told another.
+inline constexpr std::uint16_t defaultPort = 28750;
 inline constexpr std::size_t nonceBytes = 16;
 inline constexpr std::size_t digestBytes = 32;  // SHA-256
 // Far above any packet the game sends; the host's recorded entries are sent in small pieces.

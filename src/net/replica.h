@@ -50,6 +50,8 @@ public:
     void playReceived();
     // The host's game ended its program: the match is over here too.
     bool ended() const { return ended_; }
+    // A call of the game runs: the game may not be destroyed now.
+    bool running() const { return running_; }
     // Runs when the game waits for an entry not come yet; false when none
     // will come. Unset, the entries received are all there will be.
     std::function<bool()> awaitEntries;
