@@ -29,21 +29,21 @@ GuestRoom::GuestRoom(GameWindow& window, Platform& platform, Game& own)
     };
 }
 
-std::string GuestRoom::tr(const char* english) const { return platform_.translate("Network", english); }
-
 void GuestRoom::join(const std::string& host, std::uint16_t port, const std::string& code) {
     code_ = code;
-    link_ = EnetLink::join(host, port,
-                           {.connected = [this](ENetPeer* peer) { host_ = peer; },
-                            .received = [this](ENetPeer*, EnetLink::Channel, std::string b) { received(b); },
-                            .disconnected =
-                                [this](ENetPeer*) {
-                                    finish(stage_ == Stage::playing ? tr("The link to the host went quiet.")
-                                                                    : tr("The host cannot be reached."),
-                                           true);
-                                }});
-    if (!link_) return finish(tr("The host's address cannot be found."), true);
-    notice_.showUntilHidden(tr("Joining your friend's game…"));
+    link_ = EnetLink::join(
+        host, port,
+        {.connected = [this](ENetPeer* peer) { host_ = peer; },
+         .received = [this](ENetPeer*, EnetLink::Channel, std::string b) { received(b); },
+         .disconnected =
+             [this](ENetPeer*) {
+                 finish(stage_ == Stage::playing
+                            ? platform_.translate("Network", "The link to the host went quiet.")
+                            : platform_.translate("Network", "The host cannot be reached."),
+                        true);
+             }});
+    if (!link_) return finish(platform_.translate("Network", "The host's address cannot be found."), true);
+    notice_.showUntilHidden(platform_.translate("Network", "Joining your friend's game…"));
 }
 
 void GuestRoom::received(const std::string& bytes) {
@@ -58,12 +58,13 @@ void GuestRoom::received(const std::string& bytes) {
     else if (std::holds_alternative<Welcome>(*read) && stage_ == Stage::joining)
         welcomed();
     else if (const auto* refusal = std::get_if<Refusal>(&*read); refusal && stage_ == Stage::joining)
-        finish(refusal->reason == Refusal::Reason::wrongCode ? tr("The host refused: wrong join code.")
+        finish(refusal->reason == Refusal::Reason::wrongCode
+                   ? platform_.translate("Network", "The host refused: wrong join code.")
                : refusal->reason == Refusal::Reason::otherVersion
-                   ? tr("The host refused: another version of the game.")
+                   ? platform_.translate("Network", "The host refused: another version of the game.")
                : refusal->reason == Refusal::Reason::otherRules
-                   ? tr("The host refused: other rules.")
-                   : tr("The host refused: a friend plays already."),
+                   ? platform_.translate("Network", "The host refused: other rules.")
+                   : platform_.translate("Network", "The host refused: a friend plays already."),
                true);
     else if (const auto* e = std::get_if<Entries>(&*read); e && stage_ == Stage::playing)
         entries(e->bytes);
@@ -75,8 +76,9 @@ void GuestRoom::received(const std::string& bytes) {
 
 void GuestRoom::challenged(const packet::Challenge& challenge) {
     if (code_.empty())
-        code_ = platform_.prompt(tr("The join code your friend's screen shows:"), tr("Play a friend"), "");
-    if (code_.empty()) return finish(tr("Joining was cancelled."), false);
+        code_ = platform_.prompt(platform_.translate("Network", "The join code your friend's screen shows:"),
+                                 platform_.translate("Network", "Play a friend"), "");
+    if (code_.empty()) return finish(platform_.translate("Network", "Joining was cancelled."), false);
     link_->send(host_, EnetLink::reliable,
                 packet::bytesOf(packet::Hello{packet::protocolVersion, rulesDigest(),
                                               joinProof(code_, challenge.nonce)}));
@@ -94,7 +96,8 @@ void GuestRoom::welcomed() {
 
 void GuestRoom::entries(const std::string& bytes) {
     const auto read = readEntries(bytes);
-    if (!read) return finish(tr("The host sent what this game cannot read."), true);
+    if (!read)
+        return finish(platform_.translate("Network", "The host sent what this game cannot read."), true);
     replica_.receive(*read);
     ++arrivals_;
     playOn();
@@ -107,12 +110,12 @@ void GuestRoom::playOn() {
             replica_.run([this] { copy_->startUp(); });
         }
         replica_.playReceived();
-        if (replica_.ended()) finish(tr("The host's game has ended."), false);
+        if (replica_.ended()) finish(platform_.translate("Network", "The host's game has ended."), false);
     } catch (const ReplicaDiverged& e) {
         platform_.report(std::string("fronton: ") + e.what());
-        finish(tr("The two games no longer agree: the match was left."), true);
+        finish(platform_.translate("Network", "The two games no longer agree: the match was left."), true);
     } catch (const ReplicaCutOff&) {
-        finish(tr("The link to the host went quiet."), true);
+        finish(platform_.translate("Network", "The link to the host went quiet."), true);
     }
 }
 
@@ -133,13 +136,14 @@ void GuestRoom::sendKeys() {
 
 void GuestRoom::askToLeave() {
     const std::string answer =
-        platform_.prompt(tr("Leave your friend's match? Y/N"), tr("Play a friend"), "Y");
+        platform_.prompt(platform_.translate("Network", "Leave your friend's match? Y/N"),
+                         platform_.translate("Network", "Play a friend"), "Y");
     if (answer != "Y" && answer != "y") return;
     if (link_ && host_) {
         link_->send(host_, EnetLink::reliable, packet::bytesOf(packet::Bye{}));
         link_->flush();
     }
-    finish(tr("You left the match."), false);
+    finish(platform_.translate("Network", "You left the match."), false);
 }
 
 void GuestRoom::windowClosed() {

@@ -45,7 +45,6 @@ private:
     void finish(const std::string& why, bool failed);
     // The guest's own game back on the window, once the replica has returned, and why.
     void backToOwnGame();
-    std::string tr(const char* english) const;
 
     GameWindow& window_;
     Platform& platform_;

@@ -53,12 +53,12 @@ bool HostRoom::open(std::uint16_t port) {
     }
     std::printf("code %s\n", code_.c_str());
     std::fflush(stdout);
-    notice_.showUntilHidden(tr("Waiting for a friend on another computer. Join at:") + where + "\r\n" +
-                            filled(tr("Join code: %1"), code_) + "\r\n" + tr("F2 or Escape stops waiting."));
+    notice_.showUntilHidden(
+        platform_.translate("Network", "Waiting for a friend on another computer. Join at:") + where +
+        "\r\n" + filled(platform_.translate("Network", "Join code: %1"), code_) + "\r\n" +
+        platform_.translate("Network", "F2 or Escape stops waiting."));
     return true;
 }
-
-std::string HostRoom::tr(const char* english) const { return platform_.translate("Network", english); }
 
 // While waiting the game stays in timeout; while the friend plays blue, F2 is theirs to keep.
 void HostRoom::keyDown(Key key) {
@@ -96,7 +96,7 @@ void HostRoom::received(ENetPeer* peer, EnetLink::Channel channel, const std::st
     else if (const auto* input = std::get_if<packet::Input>(&*read); input && stage_ == Stage::playing)
         friendsKeys(*input);
     else if (std::holds_alternative<packet::Bye>(*read) && stage_ == Stage::playing)
-        friendGone(tr("Your friend left the match."));
+        friendGone(platform_.translate("Network", "Your friend left the match."));
     else
         ++dropped_;
     (void)channel;
@@ -116,7 +116,7 @@ void HostRoom::welcome(ENetPeer* peer, const packet::Hello& hello) {
     // The game waited in timeout: blue is the friend's from here on.
     if (!recorder_.bluePlayedByPerson()) recorder_.keyDown(Key::handOverBlue);
     sendEntries();
-    notice_.show(tr("Your friend joined and plays blue. Escape resumes."));
+    notice_.show(platform_.translate("Network", "Your friend joined and plays blue. Escape resumes."));
 }
 
 void HostRoom::refuse(ENetPeer* peer, packet::Refusal::Reason reason) {
@@ -156,7 +156,8 @@ void HostRoom::sendEntries() {
 void HostRoom::disconnected(ENetPeer* peer) {
     if (peer != guest_) return;
     if (stage_ == Stage::playing)
-        friendGone(tr("The link to your friend went quiet: blue is the computer's again."));
+        friendGone(platform_.translate("Network",
+                                       "The link to your friend went quiet: blue is the computer's again."));
     else
         guest_ = nullptr;
 }

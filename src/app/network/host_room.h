@@ -52,7 +52,6 @@ private:
     void friendGone(const std::string& why);
     // Stops waiting or playing; the port closes once the event loop is back.
     void close();
-    std::string tr(const char* english) const;
 
     Recorder& recorder_;
     Window& screen_;
