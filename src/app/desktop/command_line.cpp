@@ -36,10 +36,11 @@ QStringList withHostPort(QStringList arguments) {
     return arguments;
 }
 
-std::uint16_t portOf(const QString& text) {
+// 0, where `anyFree`, lets the system pick a free port.
+std::uint16_t portOf(const QString& text, bool anyFree = false) {
     bool number = false;
     const uint port = text.toUInt(&number);
-    if (!number || port == 0 || port > 65535)
+    if (!number || (port == 0 && !anyFree) || port > 65535)
         refuse(QCoreApplication::translate("CommandLine", "'%1' is no port number").arg(text));
     return static_cast<std::uint16_t>(port);
 }
@@ -131,7 +132,7 @@ CommandLine readCommandLine(int argc, char** argv) {
     CommandLine chosen{.fullScreen = parser.isSet(fullScreen)};
     if (parser.isSet(host) && parser.isSet(join))
         refuse(QCoreApplication::translate("CommandLine", "--host and --join do not go together"));
-    if (parser.isSet(host)) chosen.hostPort = portOf(parser.value(host));
+    if (parser.isSet(host)) chosen.hostPort = portOf(parser.value(host), true);
     if (parser.isSet(join)) {
         chosen.join = joinOf(parser.value(join));
         chosen.join->code = parser.value(code).toStdString();
