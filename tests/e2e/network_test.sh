@@ -14,9 +14,9 @@ readonly guest_settings=$'N,200,20,150,N\r\n'
 # The scoreboard's labels and boxes: "Player 2 Score" on both once the friend plays blue.
 readonly scoreboard=210x93+0+176
 
-# host_and_guest: a host waiting on a free port, then a guest joined with
-# its code; their windows in $host_window and $guest_window.
-host_and_guest() {
+# start_host: a host waiting on a free port; its window in $host_window, where
+# to join in $address and the code in $code.
+start_host() {
     new_folder "$quick_rallies"
     host_folder=$folder host_errors=$errors
     (cd "$host_folder" && exec "$game" --host=0) >"$host_folder.out" 2>"$host_errors" &
@@ -28,7 +28,23 @@ host_and_guest() {
     [ -n "$address" ] || fail "the host printed no loopback address: $(cat "$host_folder.out")"
     host_window=$(timeout 30 xdotool search --sync --onlyvisible --all --pid "$host_pid" \
         --name "^${title//./\\.}\$" | head -n 1)
+}
 
+# try_joining CODE: a guest that tries the host with CODE and is refused;
+# what it says on standard error in $said.
+try_joining() {
+    new_folder "$guest_settings"
+    (cd "$folder" && exec "$game" --join "$address" --code "$1") >/dev/null 2>"$errors" &
+    local tried=$!
+    refused() { grep -q 'The host refused' "$errors"; }
+    wait_for 20 refused || fail "a guest with code $1 was not refused: $(cat "$errors")"
+    said=$(grep 'The host refused' "$errors")
+    kill -KILL "$tried"
+    wait "$tried" 2>/dev/null
+}
+
+# join_guest: a guest joined with the right code; its window in $guest_window.
+join_guest() {
     new_folder "$guest_settings"
     guest_folder=$folder guest_errors=$errors
     (cd "$guest_folder" && exec "$game" --join "$address" --code "$code") >/dev/null 2>"$guest_errors" &
@@ -47,8 +63,12 @@ same_boards() {
     host=$(board "$host_window" "$1") && guest=$(board "$guest_window" "$1") && same_picture "$host" "$guest"
 }
 
-step "the guest joins with the printed code and shows the host's scoreboard"
-host_and_guest
+step "a wrong code is refused on both sides; the guest with the printed code shows the host's scoreboard"
+start_host
+try_joining WRONG1
+[[ $said == *"wrong join code"* ]] || fail "the refused guest said: $said"
+grep -q 'refused a friend: wrong join code' "$host_errors" || fail "the host did not say it refused the code"
+join_guest
 wait_for 20 same_boards joined || fail "the guest's scoreboard is not the host's"
 
 step "Escape on the guest resumes both; after a point both show the same score"
@@ -62,6 +82,10 @@ wait_for 10 ann_shown || fail "no point was announced on the guest"
 wait_for 10 same_boards point || fail "the two scoreboards differ after the point"
 same_picture "$before" "$(board "$guest_window" after)" && fail "the score did not move"
 
+step "a second guest, even with the code, is refused: one friend plays already"
+try_joining "$code"
+[[ $said == *"a friend plays already"* ]] || fail "the second guest said: $said"
+
 step "the guest killed mid-rally: the host says so and gives blue back to the computer"
 kill -KILL "$guest_pid"
 wait "$guest_pid" 2>/dev/null
@@ -74,7 +98,8 @@ kill -KILL "$host_pid"
 wait "$host_pid" 2>/dev/null
 
 step "the host quitting mid-rally: the guest says so and goes back to its own game"
-host_and_guest
+start_host
+join_guest
 wait_for 20 same_boards joined2 || fail "the second guest's scoreboard is not the host's"
 on "$host_window"
 press Escape
