@@ -3,9 +3,11 @@
 
 #include "app/network/host_room.h"
 
-#include <QHostAddress>
-#include <QNetworkInterface>
-#include <QString>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
 #include <cstdio>
 
 #include "app/network/join_code.h"
@@ -15,10 +17,15 @@ namespace {
 // Where a friend can reach this machine: IPv4, as ENet speaks it, the loopback last.
 std::vector<std::string> joinAddresses(std::uint16_t port) {
     std::vector<std::string> addresses, loopback;
-    for (const QHostAddress& a : QNetworkInterface::allAddresses())
-        if (a.protocol() == QAbstractSocket::IPv4Protocol)
-            (a.isLoopback() ? loopback : addresses)
-                .push_back(a.toString().toStdString() + ":" + std::to_string(port));
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return addresses;
+    for (const ifaddrs* i = interfaces; i; i = i->ifa_next) {
+        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
+        char text[INET_ADDRSTRLEN] = {};
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr, text, sizeof text);
+        ((i->ifa_flags & IFF_LOOPBACK) ? loopback : addresses).push_back(text + (":" + std::to_string(port)));
+    }
+    freeifaddrs(interfaces);
     addresses.insert(addresses.end(), loopback.begin(), loopback.end());
     return addresses;
 }
