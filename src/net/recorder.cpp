@@ -66,6 +66,7 @@ std::optional<std::string> Recorder::readFile(const std::string& name, std::size
 void Recorder::endProgram() {
     add({.kind = Kind::ended});
     flushNow();
+    if (ending) ending();
     platform_.endProgram();
     std::abort();  // endProgram does not return
 }

@@ -28,6 +28,9 @@ public:
     // Runs whenever the host is about to wait, on the window, a prompt or
     // the end, with entries recorded: the moment to send them.
     std::function<void()> flush;
+    // Runs once the game's last entries have been flushed, before the program
+    // ends: the moment to see them delivered.
+    std::function<void()> ending;
 
     // Window
     std::string text(Control c) const override;

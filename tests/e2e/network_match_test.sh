@@ -5,6 +5,12 @@
 # the host's red, nobody the guest's blue. When it ends the host quits as a
 # finished match does, the guest goes back to its own game, and both records
 # files hold the match with the same score, each written on its own machine.
+#
+#   network_match_test.sh [DELAY_MS JITTER_MS LOSS]
+#
+# With arguments the guest joins through a relay of ours that delays each
+# datagram DELAY_MS ± JITTER_MS one way (so some overtake others) and drops
+# the share LOSS of them, seeded; it says the bytes that went each way.
 export E2E_SCREEN=2100x800
 source "$(dirname "$0")/lib.sh"
 
@@ -19,6 +25,17 @@ has_code() { grep -q '^code ' "$host_folder.out"; }
 wait_for 30 has_code || fail "the host printed no join code: $(cat "$host_errors")"
 address=$(awk '/^join 127\.0\.0\.1:/ { print $2 }' "$host_folder.out")
 code=$(awk '/^code / { print $2 }' "$host_folder.out")
+if (($# == 3)); then
+    relay_out=$work/relay.out
+    "${FRONTON_E2E_RELAY:?}" "${address##*:}" "$1" "$2" "$3" 38 >"$relay_out" &
+    relay_pid=$!
+    other+=" $relay_pid"  # ended by lib.sh's cleanup too
+    relay_ready() { [ -s "$relay_out" ]; }
+    wait_for 10 relay_ready || fail "the relay did not start"
+    address=127.0.0.1:$(head -n 1 "$relay_out")
+    step "through a relay: $1 ms ± $2 ms each way, a share of $3 lost"
+fi
+started=$(now_ms)
 
 new_folder "$guest_settings"
 guest_folder=$folder
@@ -45,7 +62,15 @@ without_when() { sed 's/^[^,]*,//' "$1"; }
 [ "$(without_when "$host_folder/records")" = "$(without_when "$guest_folder/records")" ] \
     || fail "the records differ: $(cat "$host_folder/records") / $(cat "$guest_folder/records")"
 echo "  $(cat "$guest_folder/records")"
+if [ -n "${relay_pid:-}" ]; then
+    seconds=$((($(now_ms) - started) / 1000))
+    kill -TERM "$relay_pid"
+    wait "$relay_pid"
+    echo "  in $seconds s:"
+    tail -n 2 "$relay_out" | sed 's/^/  /'
+fi
 cmp -s <(printf '%s' "$autoplay_rallies") "$host_folder/settings" || fail "the host's settings changed"
+wait_for 10 ann_shown || fail "the guest's screen did not say the host's game ended"
 answer_quit_prompt
 wait_for 20 game_ended || fail "the guest did not quit"
 reap

@@ -3,6 +3,8 @@
 
 #include "app/network/enet_link.h"
 
+#include <chrono>
+
 #include "net/packets.h"
 
 namespace {
@@ -52,6 +54,16 @@ std::unique_ptr<EnetLink> EnetLink::join(const std::string& hostName, std::uint1
     }
     enet_peer_timeout(peer, 0, quietMilliseconds, quietMilliseconds);
     return std::make_unique<EnetLink>(host, std::move(handlers));
+}
+
+// Only the link's own socket is read meanwhile: the program is about to end.
+void EnetLink::drain(ENetPeer* peer, int milliseconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    ENetEvent event;
+    while (!(enet_list_empty(&peer->sentReliableCommands) && enet_list_empty(&peer->outgoingCommands)) &&
+           std::chrono::steady_clock::now() < deadline)
+        if (enet_host_service(host_, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE)
+            enet_packet_destroy(event.packet);
 }
 
 void EnetLink::send(ENetPeer* peer, Channel channel, const std::string& bytes) {

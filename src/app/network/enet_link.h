@@ -40,6 +40,8 @@ public:
     void send(ENetPeer* peer, Channel channel, const std::string& bytes);
     // Sends what is queued now, not at the next wake.
     void flush() { enet_host_flush(host_); }
+    // Waits, up to `milliseconds`, until the peer has everything sent to it reliably.
+    void drain(ENetPeer* peer, int milliseconds);
     // Says goodbye once what is queued has gone.
     void letGo(ENetPeer* peer) { enet_peer_disconnect_later(peer, 0); }
     std::uint16_t port() const { return host_->address.port; }

@@ -39,6 +39,10 @@ std::string filled(std::string text, const std::string& value) {
 HostRoom::HostRoom(Recorder& recorder, Window& screen, Platform& platform)
     : recorder_(recorder), screen_(screen), platform_(platform), notice_(screen) {
     recorder_.flush = [this] { sendEntries(); };
+    // A finished match or the host's quitting reaches the friend, though a packet be lost.
+    recorder_.ending = [this] {
+        if (stage_ == Stage::playing) link_->drain(guest_, 2000);
+    };
 }
 
 bool HostRoom::open(std::uint16_t port) {
