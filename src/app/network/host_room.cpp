@@ -14,6 +14,9 @@
 #include "net/guest_keys.h"
 
 namespace {
+// Entries recorded within this time go in one packet.
+constexpr int gatherMilliseconds = 5;
+
 // Where a friend can reach this machine: IPv4, as ENet speaks it, the loopback last.
 std::vector<std::string> joinAddresses(std::uint16_t port) {
     std::vector<std::string> addresses, loopback;
@@ -38,10 +41,14 @@ std::string filled(std::string text, const std::string& value) {
 
 HostRoom::HostRoom(Recorder& recorder, Window& screen, Platform& platform)
     : recorder_(recorder), screen_(screen), platform_(platform), notice_(screen) {
+    sendTimer_.setSingleShot(true);
+    QObject::connect(&sendTimer_, &QTimer::timeout, [this] { sendHeld(); });
     recorder_.flush = [this] { sendEntries(); };
     // A finished match or the host's quitting reaches the friend, though a packet be lost.
     recorder_.ending = [this] {
-        if (stage_ == Stage::playing) link_->drain(guest_, 2000);
+        if (stage_ != Stage::playing) return;
+        sendHeld();
+        link_->drain(guest_, 2000);
     };
 }
 
@@ -155,12 +162,23 @@ void HostRoom::friendsKeys(const packet::Input& input) {
     }
 }
 
-// Recorded entries go at every moment the host is about to wait; until the friend is in they are kept.
+// Recorded entries are flushed at every moment the host is about to wait;
+// until the friend is in they are kept. A wait pumps again at every event,
+// the friend's acknowledgements among them, so the entries of one tick's
+// pumps go together: a packet each, they would answer each other at once.
 void HostRoom::sendEntries() {
     std::string entries = recorder_.takeEntries();
     if (stage_ == Stage::waiting) return backlog_.push_back(std::move(entries));
-    if (stage_ != Stage::playing || entries.empty()) return;
-    link_->send(guest_, EnetLink::reliable, packet::bytesOf(packet::Entries{std::move(entries)}));
+    if (stage_ != Stage::playing) return;
+    held_ += entries;
+    if (held_.size() > packet::mostBytes / 2) return sendHeld();
+    if (!sendTimer_.isActive()) sendTimer_.start(gatherMilliseconds);
+}
+
+void HostRoom::sendHeld() {
+    sendTimer_.stop();
+    if (stage_ != Stage::playing || held_.empty()) return;
+    link_->send(guest_, EnetLink::reliable, packet::bytesOf(packet::Entries{std::exchange(held_, {})}));
     link_->flush();
 }
 
@@ -185,6 +203,8 @@ void HostRoom::close() {
     stage_ = Stage::closed;
     guest_ = nullptr;
     backlog_.clear();
+    held_.clear();
+    sendTimer_.stop();
     // Nothing is recorded for anyone now.
     recorder_.flush = [this] { recorder_.takeEntries(); };
     EnetLink::retire(std::move(link_));

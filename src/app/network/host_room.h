@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,7 +48,9 @@ private:
     void welcome(ENetPeer* peer, const packet::Hello& hello);
     void refuse(ENetPeer* peer, packet::Refusal::Reason reason);
     void friendsKeys(const packet::Input& input);
+    // The recorder's entries, sent within a few milliseconds in one packet.
     void sendEntries();
+    void sendHeld();
     // The friend is gone: blue back to the computer in a timeout, the port closed, the reason shown.
     void friendGone(const std::string& why);
     // Stops waiting or playing; the port closes once the event loop is back.
@@ -62,6 +65,8 @@ private:
     std::string nonce_;
     ENetPeer* guest_ = nullptr;         // the peer that was challenged, then the friend
     std::vector<std::string> backlog_;  // the entries recorded before the friend came
+    std::string held_;                  // entries waiting for the next send
+    QTimer sendTimer_;
     KeysReceived keys_;
     Notice notice_;
     int dropped_ = 0;  // packets that were not right
