@@ -275,12 +275,123 @@ FÜR SPIELER 2</translation>
         <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
         <translation>F2 in einer Auszeit: ein Freund spielt Blau mit den Tasten, wo auf einer US-Tastatur W A S D liegen (Z Q S D auf einer französischen), linke Umschalttaste wirft hoch.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no port number</source>
+        <translation>„%1“ ist kein Port</translation>
+    </message>
+    <message>
+        <source>Waits for a friend on another computer to join, on the UDP port PORT (%1 when --host is given alone); prints where to join and the join code.</source>
+        <translation>Wartet, dass ein Freund an einem anderen Computer beitritt, am Port PORT über UDP (%1, wenn --host allein steht); gibt aus, wo man beitritt, und den Beitrittscode.</translation>
+    </message>
+    <message>
+        <source>Joins a friend&apos;s game at HOST, on PORT if given; your arrow keys and Space play blue there.</source>
+        <translation>Tritt dem Spiel eines Freundes auf HOST bei, am Port PORT, falls angegeben; Ihre Pfeiltasten und die Leertaste spielen dort Blau.</translation>
+    </message>
+    <message>
+        <source>The join code for --join, instead of typing it.</source>
+        <translation>Der Beitrittscode für --join, statt ihn einzugeben.</translation>
+    </message>
+    <message>
+        <source>--host and --join do not go together</source>
+        <translation>--host und --join passen nicht zusammen</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
     <message>
         <source>A jai alai game</source>
         <translation>Ein Jai-Alai-Spiel</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>The link to the host went quiet.</source>
+        <translation>Die Verbindung zum Gastgeber ist verstummt.</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached.</source>
+        <translation>Der Gastgeber ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s address cannot be found.</source>
+        <translation>Die Adresse des Gastgebers ist nicht zu finden.</translation>
+    </message>
+    <message>
+        <source>Joining your friend&apos;s game…</source>
+        <translation>Sie treten dem Spiel Ihres Freundes bei…</translation>
+    </message>
+    <message>
+        <source>The host refused: wrong join code.</source>
+        <translation>Der Gastgeber lehnt ab: falscher Beitrittscode.</translation>
+    </message>
+    <message>
+        <source>The host refused: another version of the game.</source>
+        <translation>Der Gastgeber lehnt ab: eine andere Version des Spiels.</translation>
+    </message>
+    <message>
+        <source>The host refused: other rules.</source>
+        <translation>Der Gastgeber lehnt ab: andere Regeln.</translation>
+    </message>
+    <message>
+        <source>The host refused: a friend plays already.</source>
+        <translation>Der Gastgeber lehnt ab: ein Freund spielt schon.</translation>
+    </message>
+    <message>
+        <source>The join code your friend&apos;s screen shows:</source>
+        <translation>Der Beitrittscode auf dem Bildschirm Ihres Freundes:</translation>
+    </message>
+    <message>
+        <source>Play a friend</source>
+        <translation>Gegen einen Freund spielen</translation>
+    </message>
+    <message>
+        <source>Joining was cancelled.</source>
+        <translation>Der Beitritt wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The host sent what this game cannot read.</source>
+        <translation>Der Gastgeber hat etwas geschickt, das dieses Spiel nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s game has ended.</source>
+        <translation>Das Spiel des Gastgebers ist zu Ende.</translation>
+    </message>
+    <message>
+        <source>The two games no longer agree: the match was left.</source>
+        <translation>Die beiden Spiele stimmen nicht mehr überein: das Spiel wurde verlassen.</translation>
+    </message>
+    <message>
+        <source>Leave your friend&apos;s match? Y/N</source>
+        <translation>Das Spiel Ihres Freundes verlassen? Y/N</translation>
+    </message>
+    <message>
+        <source>You left the match.</source>
+        <translation>Sie haben das Spiel verlassen.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend on another computer. Join at:</source>
+        <translation>Warte auf einen Freund an einem anderen Computer. Beitreten unter:</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Beitrittscode: %1</translation>
+    </message>
+    <message>
+        <source>F2 or Escape stops waiting.</source>
+        <translation>F2 oder Esc beendet das Warten.</translation>
+    </message>
+    <message>
+        <source>Your friend left the match.</source>
+        <translation>Ihr Freund hat das Spiel verlassen.</translation>
+    </message>
+    <message>
+        <source>Your friend joined and plays blue. Escape resumes.</source>
+        <translation>Ihr Freund ist beigetreten und spielt Blau. Esc spielt weiter.</translation>
+    </message>
+    <message>
+        <source>The link to your friend went quiet: blue is the computer&apos;s again.</source>
+        <translation>Die Verbindung zu Ihrem Freund ist verstummt: Blau spielt wieder der Computer.</translation>
     </message>
 </context>
 <context>

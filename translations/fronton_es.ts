@@ -275,12 +275,123 @@ PARA EL JUGADOR 2</translation>
         <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
         <translation>F2 en un tiempo muerto: un amigo juega con el azul con las teclas en el lugar de W A S D (Z Q S D en un teclado francés); Mayús izquierda lanza arriba.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no port number</source>
+        <translation>«%1» no es un número de puerto</translation>
+    </message>
+    <message>
+        <source>Waits for a friend on another computer to join, on the UDP port PORT (%1 when --host is given alone); prints where to join and the join code.</source>
+        <translation>Espera a que un amigo en otro ordenador se una, en el puerto UDP PORT (%1 si --host va solo); muestra dónde unirse y el código para unirse.</translation>
+    </message>
+    <message>
+        <source>Joins a friend&apos;s game at HOST, on PORT if given; your arrow keys and Space play blue there.</source>
+        <translation>Se une a la partida de un amigo en HOST, en el puerto PORT si se da; sus flechas y la barra espaciadora juegan con el azul allí.</translation>
+    </message>
+    <message>
+        <source>The join code for --join, instead of typing it.</source>
+        <translation>El código para unirse de --join, en lugar de escribirlo.</translation>
+    </message>
+    <message>
+        <source>--host and --join do not go together</source>
+        <translation>--host y --join no van juntos</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
     <message>
         <source>A jai alai game</source>
         <translation>Un juego de jai alai</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>The link to the host went quiet.</source>
+        <translation>La conexión con el anfitrión se ha quedado en silencio.</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached.</source>
+        <translation>No se puede llegar al anfitrión.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s address cannot be found.</source>
+        <translation>No se encuentra la dirección del anfitrión.</translation>
+    </message>
+    <message>
+        <source>Joining your friend&apos;s game…</source>
+        <translation>Uniéndose a la partida de su amigo…</translation>
+    </message>
+    <message>
+        <source>The host refused: wrong join code.</source>
+        <translation>El anfitrión se niega: código para unirse incorrecto.</translation>
+    </message>
+    <message>
+        <source>The host refused: another version of the game.</source>
+        <translation>El anfitrión se niega: otra versión del juego.</translation>
+    </message>
+    <message>
+        <source>The host refused: other rules.</source>
+        <translation>El anfitrión se niega: otras reglas.</translation>
+    </message>
+    <message>
+        <source>The host refused: a friend plays already.</source>
+        <translation>El anfitrión se niega: ya juega un amigo.</translation>
+    </message>
+    <message>
+        <source>The join code your friend&apos;s screen shows:</source>
+        <translation>El código para unirse que muestra la pantalla de su amigo:</translation>
+    </message>
+    <message>
+        <source>Play a friend</source>
+        <translation>Jugar con un amigo</translation>
+    </message>
+    <message>
+        <source>Joining was cancelled.</source>
+        <translation>Se ha cancelado la unión.</translation>
+    </message>
+    <message>
+        <source>The host sent what this game cannot read.</source>
+        <translation>El anfitrión ha enviado algo que este juego no puede leer.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s game has ended.</source>
+        <translation>La partida del anfitrión ha terminado.</translation>
+    </message>
+    <message>
+        <source>The two games no longer agree: the match was left.</source>
+        <translation>Las dos partidas ya no coinciden: se ha dejado el partido.</translation>
+    </message>
+    <message>
+        <source>Leave your friend&apos;s match? Y/N</source>
+        <translation>¿Dejar el partido de su amigo? Y/N</translation>
+    </message>
+    <message>
+        <source>You left the match.</source>
+        <translation>Ha dejado el partido.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend on another computer. Join at:</source>
+        <translation>Esperando a un amigo en otro ordenador. Únase en:</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Código para unirse: %1</translation>
+    </message>
+    <message>
+        <source>F2 or Escape stops waiting.</source>
+        <translation>F2 o Esc deja de esperar.</translation>
+    </message>
+    <message>
+        <source>Your friend left the match.</source>
+        <translation>Su amigo ha dejado el partido.</translation>
+    </message>
+    <message>
+        <source>Your friend joined and plays blue. Escape resumes.</source>
+        <translation>Su amigo se ha unido y juega con el azul. Esc reanuda.</translation>
+    </message>
+    <message>
+        <source>The link to your friend went quiet: blue is the computer&apos;s again.</source>
+        <translation>La conexión con su amigo se ha quedado en silencio: el azul vuelve a ser del ordenador.</translation>
     </message>
 </context>
 <context>

@@ -275,12 +275,123 @@ TANTOA IZAN DEZAKE</translation>
         <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
         <translation>F2 atsedenaldian: lagun batek urdinarekin jokatzen du W A S D teklen lekuko teklekin (Z Q S D teklatu frantses batean); ezkerreko Maius teklak gora jaurtitzen du.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no port number</source>
+        <translation>«%1» ez da ataka-zenbaki bat</translation>
+    </message>
+    <message>
+        <source>Waits for a friend on another computer to join, on the UDP port PORT (%1 when --host is given alone); prints where to join and the join code.</source>
+        <translation>Beste ordenagailu bateko lagun bat batu arte itxaroten du, PORT UDP atakan (%1 --host bakarrik ematen bada); non batu eta batzeko kodea idazten ditu.</translation>
+    </message>
+    <message>
+        <source>Joins a friend&apos;s game at HOST, on PORT if given; your arrow keys and Space play blue there.</source>
+        <translation>Lagun baten partidara batzen da HOST helbidean, PORT atakan ematen bada; zure gezi-teklek eta zuriuneak urdina jokatzen dute han.</translation>
+    </message>
+    <message>
+        <source>The join code for --join, instead of typing it.</source>
+        <translation>--join aukeraren batzeko kodea, idatzi beharrean.</translation>
+    </message>
+    <message>
+        <source>--host and --join do not go together</source>
+        <translation>--host eta --join ez doaz elkarrekin</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
     <message>
         <source>A jai alai game</source>
         <translation>Zesta punta jokoa</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>The link to the host went quiet.</source>
+        <translation>Ostalariarekiko lotura isildu da.</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached.</source>
+        <translation>Ezin da ostalariarengana iritsi.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s address cannot be found.</source>
+        <translation>Ez da ostalariaren helbidea aurkitzen.</translation>
+    </message>
+    <message>
+        <source>Joining your friend&apos;s game…</source>
+        <translation>Zure lagunaren partidara batzen…</translation>
+    </message>
+    <message>
+        <source>The host refused: wrong join code.</source>
+        <translation>Ostalariak uko egin du: batzeko kode okerra.</translation>
+    </message>
+    <message>
+        <source>The host refused: another version of the game.</source>
+        <translation>Ostalariak uko egin du: jokoaren beste bertsio bat.</translation>
+    </message>
+    <message>
+        <source>The host refused: other rules.</source>
+        <translation>Ostalariak uko egin du: beste arau batzuk.</translation>
+    </message>
+    <message>
+        <source>The host refused: a friend plays already.</source>
+        <translation>Ostalariak uko egin du: lagun bat ari da jokatzen dagoeneko.</translation>
+    </message>
+    <message>
+        <source>The join code your friend&apos;s screen shows:</source>
+        <translation>Zure lagunaren pantailak erakusten duen batzeko kodea:</translation>
+    </message>
+    <message>
+        <source>Play a friend</source>
+        <translation>Lagun batekin jokatu</translation>
+    </message>
+    <message>
+        <source>Joining was cancelled.</source>
+        <translation>Batzea bertan behera geratu da.</translation>
+    </message>
+    <message>
+        <source>The host sent what this game cannot read.</source>
+        <translation>Ostalariak joko honek irakurri ezin duen zerbait bidali du.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s game has ended.</source>
+        <translation>Ostalariaren partida amaitu da.</translation>
+    </message>
+    <message>
+        <source>The two games no longer agree: the match was left.</source>
+        <translation>Bi jokoak ez datoz bat jada: partida utzi da.</translation>
+    </message>
+    <message>
+        <source>Leave your friend&apos;s match? Y/N</source>
+        <translation>Zure lagunaren partida utzi? Y/N</translation>
+    </message>
+    <message>
+        <source>You left the match.</source>
+        <translation>Partida utzi duzu.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend on another computer. Join at:</source>
+        <translation>Beste ordenagailu bateko lagun baten zain. Batu hemen:</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Batzeko kodea: %1</translation>
+    </message>
+    <message>
+        <source>F2 or Escape stops waiting.</source>
+        <translation>F2 edo Esc sakatuz ez da gehiago itxaroten.</translation>
+    </message>
+    <message>
+        <source>Your friend left the match.</source>
+        <translation>Zure lagunak partida utzi du.</translation>
+    </message>
+    <message>
+        <source>Your friend joined and plays blue. Escape resumes.</source>
+        <translation>Zure laguna batu da eta urdina jokatzen du. Esc sakatuz jarraitzen da.</translation>
+    </message>
+    <message>
+        <source>The link to your friend went quiet: blue is the computer&apos;s again.</source>
+        <translation>Zure lagunarekiko lotura isildu da: urdina ordenagailuarena da berriro.</translation>
     </message>
 </context>
 <context>

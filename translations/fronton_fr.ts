@@ -275,12 +275,123 @@ POUR LE JOUEUR 2</translation>
         <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
         <translation>F2 pendant un temps mort&#x202f;: un ami joue le bleu avec les touches à la place de W A S D sur un clavier américain (Z Q S D sur un clavier français), Maj gauche lance vers le haut.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no port number</source>
+        <translation>« %1 » n’est pas un numéro de port</translation>
+    </message>
+    <message>
+        <source>Waits for a friend on another computer to join, on the UDP port PORT (%1 when --host is given alone); prints where to join and the join code.</source>
+        <translation>Attend qu’un ami sur un autre ordinateur se joigne, sur le port UDP PORT (%1 si --host est donné seul) ; affiche où se joindre et le code pour se joindre.</translation>
+    </message>
+    <message>
+        <source>Joins a friend&apos;s game at HOST, on PORT if given; your arrow keys and Space play blue there.</source>
+        <translation>Rejoint la partie d’un ami sur HOST, sur le port PORT s’il est donné ; vos flèches et la barre d’espace y jouent le bleu.</translation>
+    </message>
+    <message>
+        <source>The join code for --join, instead of typing it.</source>
+        <translation>Le code pour se joindre de --join, au lieu de le taper.</translation>
+    </message>
+    <message>
+        <source>--host and --join do not go together</source>
+        <translation>--host et --join ne vont pas ensemble</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
     <message>
         <source>A jai alai game</source>
         <translation>Un jeu de cesta punta</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>The link to the host went quiet.</source>
+        <translation>La liaison avec l’hôte s’est tue.</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached.</source>
+        <translation>L’hôte est injoignable.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s address cannot be found.</source>
+        <translation>L’adresse de l’hôte est introuvable.</translation>
+    </message>
+    <message>
+        <source>Joining your friend&apos;s game…</source>
+        <translation>Vous rejoignez la partie de votre ami…</translation>
+    </message>
+    <message>
+        <source>The host refused: wrong join code.</source>
+        <translation>L’hôte refuse : mauvais code pour se joindre.</translation>
+    </message>
+    <message>
+        <source>The host refused: another version of the game.</source>
+        <translation>L’hôte refuse : une autre version du jeu.</translation>
+    </message>
+    <message>
+        <source>The host refused: other rules.</source>
+        <translation>L’hôte refuse : d’autres règles.</translation>
+    </message>
+    <message>
+        <source>The host refused: a friend plays already.</source>
+        <translation>L’hôte refuse : un ami joue déjà.</translation>
+    </message>
+    <message>
+        <source>The join code your friend&apos;s screen shows:</source>
+        <translation>Le code pour se joindre affiché sur l’écran de votre ami :</translation>
+    </message>
+    <message>
+        <source>Play a friend</source>
+        <translation>Jouer contre un ami</translation>
+    </message>
+    <message>
+        <source>Joining was cancelled.</source>
+        <translation>La connexion a été annulée.</translation>
+    </message>
+    <message>
+        <source>The host sent what this game cannot read.</source>
+        <translation>L’hôte a envoyé ce que ce jeu ne peut pas lire.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s game has ended.</source>
+        <translation>La partie de l’hôte est terminée.</translation>
+    </message>
+    <message>
+        <source>The two games no longer agree: the match was left.</source>
+        <translation>Les deux jeux ne concordent plus : le match a été quitté.</translation>
+    </message>
+    <message>
+        <source>Leave your friend&apos;s match? Y/N</source>
+        <translation>Quitter le match de votre ami ? Y/N</translation>
+    </message>
+    <message>
+        <source>You left the match.</source>
+        <translation>Vous avez quitté le match.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend on another computer. Join at:</source>
+        <translation>En attente d’un ami sur un autre ordinateur. Rejoindre sur :</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Code pour se joindre : %1</translation>
+    </message>
+    <message>
+        <source>F2 or Escape stops waiting.</source>
+        <translation>F2 ou Échap arrête l’attente.</translation>
+    </message>
+    <message>
+        <source>Your friend left the match.</source>
+        <translation>Votre ami a quitté le match.</translation>
+    </message>
+    <message>
+        <source>Your friend joined and plays blue. Escape resumes.</source>
+        <translation>Votre ami a rejoint la partie et joue le bleu. Échap reprend.</translation>
+    </message>
+    <message>
+        <source>The link to your friend went quiet: blue is the computer&apos;s again.</source>
+        <translation>La liaison avec votre ami s’est tue : le bleu est de nouveau à l’ordinateur.</translation>
     </message>
 </context>
 <context>

@@ -275,12 +275,123 @@ PER IL GIOCATORE 2</translation>
         <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
         <translation>F2 durante una pausa: un amico gioca il blu con i tasti al posto di W A S D (Z Q S D su una tastiera francese), Maiusc sinistro tira in alto.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no port number</source>
+        <translation>«%1» non è un numero di porta</translation>
+    </message>
+    <message>
+        <source>Waits for a friend on another computer to join, on the UDP port PORT (%1 when --host is given alone); prints where to join and the join code.</source>
+        <translation>Aspetta che un amico su un altro computer si unisca, sulla porta UDP PORT (%1 se --host è dato da solo); scrive dove unirsi e il codice per unirsi.</translation>
+    </message>
+    <message>
+        <source>Joins a friend&apos;s game at HOST, on PORT if given; your arrow keys and Space play blue there.</source>
+        <translation>Si unisce alla partita di un amico su HOST, sulla porta PORT se data; le tue frecce e la barra spaziatrice vi giocano il blu.</translation>
+    </message>
+    <message>
+        <source>The join code for --join, instead of typing it.</source>
+        <translation>Il codice per unirsi di --join, invece di digitarlo.</translation>
+    </message>
+    <message>
+        <source>--host and --join do not go together</source>
+        <translation>--host e --join non vanno insieme</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
     <message>
         <source>A jai alai game</source>
         <translation>Un gioco di pelota basca</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>The link to the host went quiet.</source>
+        <translation>Il collegamento con chi ospita si è zittito.</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached.</source>
+        <translation>Non si raggiunge chi ospita.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s address cannot be found.</source>
+        <translation>Non si trova l’indirizzo di chi ospita.</translation>
+    </message>
+    <message>
+        <source>Joining your friend&apos;s game…</source>
+        <translation>Ti unisci alla partita del tuo amico…</translation>
+    </message>
+    <message>
+        <source>The host refused: wrong join code.</source>
+        <translation>Chi ospita rifiuta: codice per unirsi sbagliato.</translation>
+    </message>
+    <message>
+        <source>The host refused: another version of the game.</source>
+        <translation>Chi ospita rifiuta: un’altra versione del gioco.</translation>
+    </message>
+    <message>
+        <source>The host refused: other rules.</source>
+        <translation>Chi ospita rifiuta: altre regole.</translation>
+    </message>
+    <message>
+        <source>The host refused: a friend plays already.</source>
+        <translation>Chi ospita rifiuta: gioca già un amico.</translation>
+    </message>
+    <message>
+        <source>The join code your friend&apos;s screen shows:</source>
+        <translation>Il codice per unirsi che mostra lo schermo del tuo amico:</translation>
+    </message>
+    <message>
+        <source>Play a friend</source>
+        <translation>Giocare con un amico</translation>
+    </message>
+    <message>
+        <source>Joining was cancelled.</source>
+        <translation>L’unione è stata annullata.</translation>
+    </message>
+    <message>
+        <source>The host sent what this game cannot read.</source>
+        <translation>Chi ospita ha inviato qualcosa che questo gioco non può leggere.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s game has ended.</source>
+        <translation>La partita di chi ospita è finita.</translation>
+    </message>
+    <message>
+        <source>The two games no longer agree: the match was left.</source>
+        <translation>Le due partite non coincidono più: l’incontro è stato lasciato.</translation>
+    </message>
+    <message>
+        <source>Leave your friend&apos;s match? Y/N</source>
+        <translation>Lasciare l’incontro del tuo amico? Y/N</translation>
+    </message>
+    <message>
+        <source>You left the match.</source>
+        <translation>Hai lasciato l’incontro.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend on another computer. Join at:</source>
+        <translation>In attesa di un amico su un altro computer. Unisciti su:</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Codice per unirsi: %1</translation>
+    </message>
+    <message>
+        <source>F2 or Escape stops waiting.</source>
+        <translation>F2 o Esc smette di aspettare.</translation>
+    </message>
+    <message>
+        <source>Your friend left the match.</source>
+        <translation>Il tuo amico ha lasciato l’incontro.</translation>
+    </message>
+    <message>
+        <source>Your friend joined and plays blue. Escape resumes.</source>
+        <translation>Il tuo amico si è unito e gioca il blu. Esc riprende.</translation>
+    </message>
+    <message>
+        <source>The link to your friend went quiet: blue is the computer&apos;s again.</source>
+        <translation>Il collegamento con il tuo amico si è zittito: il blu torna al computer.</translation>
     </message>
 </context>
 <context>

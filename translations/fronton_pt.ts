@@ -275,12 +275,123 @@ PARA O JOGADOR 2</translation>
         <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places (Z Q S D on a French keyboard), Left Shift throws up.</source>
         <translation>F2 num tempo morto: um amigo joga com o azul com as teclas no lugar de W A S D (Z Q S D num teclado francês); Shift esquerdo lança para cima.</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is no port number</source>
+        <translation>«%1» não é um número de porta</translation>
+    </message>
+    <message>
+        <source>Waits for a friend on another computer to join, on the UDP port PORT (%1 when --host is given alone); prints where to join and the join code.</source>
+        <translation>Espera que um amigo noutro computador se junte, na porta UDP PORT (%1 se --host for dado sozinho); escreve onde se juntar e o código para se juntar.</translation>
+    </message>
+    <message>
+        <source>Joins a friend&apos;s game at HOST, on PORT if given; your arrow keys and Space play blue there.</source>
+        <translation>Junta-se ao jogo de um amigo em HOST, na porta PORT se for dada; as suas setas e a barra de espaço jogam com o azul lá.</translation>
+    </message>
+    <message>
+        <source>The join code for --join, instead of typing it.</source>
+        <translation>O código para se juntar de --join, em vez de o escrever.</translation>
+    </message>
+    <message>
+        <source>--host and --join do not go together</source>
+        <translation>--host e --join não vão juntos</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
     <message>
         <source>A jai alai game</source>
         <translation>Um jogo de pelota basca</translation>
+    </message>
+</context>
+<context>
+    <name>Network</name>
+    <message>
+        <source>The link to the host went quiet.</source>
+        <translation>A ligação ao anfitrião ficou em silêncio.</translation>
+    </message>
+    <message>
+        <source>The host cannot be reached.</source>
+        <translation>Não é possível chegar ao anfitrião.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s address cannot be found.</source>
+        <translation>Não se encontra o endereço do anfitrião.</translation>
+    </message>
+    <message>
+        <source>Joining your friend&apos;s game…</source>
+        <translation>A juntar-se ao jogo do seu amigo…</translation>
+    </message>
+    <message>
+        <source>The host refused: wrong join code.</source>
+        <translation>O anfitrião recusa: código para se juntar errado.</translation>
+    </message>
+    <message>
+        <source>The host refused: another version of the game.</source>
+        <translation>O anfitrião recusa: outra versão do jogo.</translation>
+    </message>
+    <message>
+        <source>The host refused: other rules.</source>
+        <translation>O anfitrião recusa: outras regras.</translation>
+    </message>
+    <message>
+        <source>The host refused: a friend plays already.</source>
+        <translation>O anfitrião recusa: já joga um amigo.</translation>
+    </message>
+    <message>
+        <source>The join code your friend&apos;s screen shows:</source>
+        <translation>O código para se juntar que o ecrã do seu amigo mostra:</translation>
+    </message>
+    <message>
+        <source>Play a friend</source>
+        <translation>Jogar com um amigo</translation>
+    </message>
+    <message>
+        <source>Joining was cancelled.</source>
+        <translation>A entrada foi cancelada.</translation>
+    </message>
+    <message>
+        <source>The host sent what this game cannot read.</source>
+        <translation>O anfitrião enviou algo que este jogo não consegue ler.</translation>
+    </message>
+    <message>
+        <source>The host&apos;s game has ended.</source>
+        <translation>O jogo do anfitrião terminou.</translation>
+    </message>
+    <message>
+        <source>The two games no longer agree: the match was left.</source>
+        <translation>Os dois jogos já não coincidem: a partida foi deixada.</translation>
+    </message>
+    <message>
+        <source>Leave your friend&apos;s match? Y/N</source>
+        <translation>Deixar a partida do seu amigo? Y/N</translation>
+    </message>
+    <message>
+        <source>You left the match.</source>
+        <translation>Deixou a partida.</translation>
+    </message>
+    <message>
+        <source>Waiting for a friend on another computer. Join at:</source>
+        <translation>À espera de um amigo noutro computador. Junte-se em:</translation>
+    </message>
+    <message>
+        <source>Join code: %1</source>
+        <translation>Código para se juntar: %1</translation>
+    </message>
+    <message>
+        <source>F2 or Escape stops waiting.</source>
+        <translation>F2 ou Esc deixa de esperar.</translation>
+    </message>
+    <message>
+        <source>Your friend left the match.</source>
+        <translation>O seu amigo deixou a partida.</translation>
+    </message>
+    <message>
+        <source>Your friend joined and plays blue. Escape resumes.</source>
+        <translation>O seu amigo juntou-se e joga com o azul. Esc retoma.</translation>
+    </message>
+    <message>
+        <source>The link to your friend went quiet: blue is the computer&apos;s again.</source>
+        <translation>A ligação ao seu amigo ficou em silêncio: o azul volta a ser do computador.</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
+#include <optional>
 
 #include "app/desktop/command_line.h"
 #include "app/desktop/qt_platform.h"
 #include "app/desktop/translations.h"
+#include "app/network/guest_room.h"
+#include "app/network/host_room.h"
 #include "app/pads/gamepads.h"
 #include "app/screen_reader/window_accessibility.h"
 #include "app/window/after_first_frame.h"
@@ -13,6 +16,7 @@
 #include "app/window/x11_frames.h"
 #include "files/controls_file.h"
 #include "game/game.h"
+#include "net/recorder.h"
 
 int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("fronton"));
@@ -32,9 +36,26 @@ int main(int argc, char** argv) {
     QtPlatform platform(window);
     // Each side's keys as the player chose them; with no file, the defaults.
     window.setKeyPlaces(readControls(platform.readFile("controls").value_or("")));
-    Game game(window, platform);
-    window.attach(game);
+    // Only a host records its game, and only a host or a guest opens a socket.
+    std::optional<Recorder> recorder;
+    if (options.hostPort) recorder.emplace(window, platform);
+    Game game(recorder ? static_cast<Window&>(*recorder) : window,
+              recorder ? static_cast<Platform&>(*recorder) : platform);
+    std::optional<HostRoom> host;
+    if (recorder) {
+        recorder->attach(game);
+        host.emplace(*recorder, window, platform);
+        window.attach(*host);
+        host->open(*options.hostPort);
+    } else {
+        window.attach(game);
+    }
     game.startUp();
+    std::optional<GuestRoom> guest;
+    if (options.join) {
+        guest.emplace(window, platform, game);
+        guest->join(options.join->host, options.join->port, options.join->code);
+    }
     // Looked for once the first frame is out: it never waits for pads.
     Gamepads pads(window);
     afterFirstFrame(window, [&pads] { pads.watch(); });

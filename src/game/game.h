@@ -33,6 +33,12 @@ private:
     // From startUp, once the boxes hold their settings: the window shown, the flags read, the timer on.
     void showForPlay();
 
+    // ---- show_state.cpp: the window drawn again
+public:
+    // After the window showed a friend's match on another computer: every
+    // control shows this game's own state again.
+    void showState();
+
     // ---- start_point.cpp: a point's set-up
 public:
     // After every point and at start-up: serve position, speeds, both players placed.

@@ -12,6 +12,7 @@
 
 #include "app/desktop/translations.h"
 #include "constants/layout.h"
+#include "net/packets.h"
 
 namespace {
 [[noreturn]] void refuse(const QString& problem) {
@@ -25,6 +26,30 @@ QCommandLineOption hiddenOption(const char* name) {
     QCommandLineOption option(QString::fromLatin1(name));
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     return option;
+}
+
+// QCommandLineParser has no option whose value may be left out: a bare
+// --host becomes --host=PORT with the default port.
+QStringList withHostPort(QStringList arguments) {
+    for (QString& argument : arguments)
+        if (argument == QStringLiteral("--host")) argument += QStringLiteral("=%1").arg(packet::defaultPort);
+    return arguments;
+}
+
+// 0, where `anyFree`, lets the system pick a free port.
+std::uint16_t portOf(const QString& text, bool anyFree = false) {
+    bool number = false;
+    const uint port = text.toUInt(&number);
+    if (!number || (port == 0 && !anyFree) || port > 65535)
+        refuse(QCoreApplication::translate("CommandLine", "'%1' is no port number").arg(text));
+    return static_cast<std::uint16_t>(port);
+}
+
+// HOST or HOST:PORT.
+CommandLine::Join joinOf(const QString& address) {
+    const qsizetype colon = address.lastIndexOf(u':');
+    if (colon < 0) return {address.toStdString(), packet::defaultPort, {}};
+    return {address.left(colon).toStdString(), portOf(address.mid(colon + 1)), {}};
 }
 
 [[noreturn]] void printAndExit(const std::string& line) {
@@ -68,6 +93,25 @@ CommandLine readCommandLine(int argc, char** argv) {
         QCoreApplication::translate("CommandLine",
                                     "Starts in full screen; F11 switches back to the window."));
     parser.addOption(fullScreen);
+    const QCommandLineOption host(
+        QStringLiteral("host"),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Waits for a friend on another computer to join, on the UDP port PORT "
+            "(%1 when --host is given alone); prints where to join and the join code.")
+            .arg(packet::defaultPort),
+        QStringLiteral("PORT"));
+    const QCommandLineOption join(
+        QStringLiteral("join"),
+        QCoreApplication::translate("CommandLine",
+                                    "Joins a friend's game at HOST, on PORT if given; your arrow keys and "
+                                    "Space play blue there."),
+        QStringLiteral("HOST[:PORT]"));
+    const QCommandLineOption code(
+        QStringLiteral("code"),
+        QCoreApplication::translate("CommandLine", "The join code for --join, instead of typing it."),
+        QStringLiteral("CODE"));
+    parser.addOptions({host, join, code});
     answering.push_back(parser.addVersionOption());
     // For the launcher, which gives the announcer the window's language.
     const QCommandLineOption printLanguage = hiddenOption("print-language");
@@ -78,7 +122,7 @@ CommandLine readCommandLine(int argc, char** argv) {
         parser.addOption(option);
         answering.push_back(option);
     }
-    if (!parser.parse(QCoreApplication::arguments())) refuse(parser.errorText());
+    if (!parser.parse(withHostPort(QCoreApplication::arguments()))) refuse(parser.errorText());
     if (parser.isSet(help)) parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
     if (parser.isSet(printLanguage)) printAndExit(gameLanguage());
@@ -87,5 +131,13 @@ CommandLine readCommandLine(int argc, char** argv) {
     if (!parser.positionalArguments().isEmpty())
         refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
                    .arg(parser.positionalArguments().first()));
-    return {.fullScreen = parser.isSet(fullScreen)};
+    CommandLine chosen{.fullScreen = parser.isSet(fullScreen)};
+    if (parser.isSet(host) && parser.isSet(join))
+        refuse(QCoreApplication::translate("CommandLine", "--host and --join do not go together"));
+    if (parser.isSet(host)) chosen.hostPort = portOf(parser.value(host), true);
+    if (parser.isSet(join)) {
+        chosen.join = joinOf(parser.value(join));
+        chosen.join->code = parser.value(code).toStdString();
+    }
+    return chosen;
 }

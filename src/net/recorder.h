@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "interface/platform.h"
+#include "interface/window.h"
+#include "interface/window_events.h"
+#include "net/match_entry.h"
+
+// The host's game is the match. Between it and its window and platform, the
+// recorder passes every call on and writes down, in order, everything the
+// game takes in from outside (MatchEntry): the events it receives, at the top
+// or inside a wait, and every answer that comes from the world rather than
+// from the game. A replica fed these entries runs the same match.
+class Recorder final : public Window, public Platform, public WindowEvents {
+public:
+    Recorder(Window& window, Platform& platform) : window_(window), platform_(platform) {}
+
+    // The game whose events these are.
+    void attach(WindowEvents& game) { game_ = &game; }
+    // The entries recorded since the last call, as bytes.
+    std::string takeEntries() { return std::exchange(entries_, {}); }
+    // Runs whenever the host is about to wait, on the window, a prompt or
+    // the end, with entries recorded: the moment to send them.
+    std::function<void()> flush;
+    // Runs once the game's last entries have been flushed, before the program
+    // ends: the moment to see them delivered.
+    std::function<void()> ending;
+
+    // Window
+    std::string text(Control c) const override;
+    void setText(Control c, const std::string& text) override { window_.setText(c, text); }
+    bool isVisible(Control c) const override;
+    void setVisible(Control c, bool visible) override { window_.setVisible(c, visible); }
+    void move(Control c, double left, double top) override { window_.move(c, left, top); }
+    void setFocus(Control c) override { window_.setFocus(c); }
+    bool timerEnabled() const override;
+    void setTimerEnabled(bool enabled) override { window_.setTimerEnabled(enabled); }
+    void setKeyPreview(bool on) override { window_.setKeyPreview(on); }
+    void show() override { window_.show(); }
+    void showAndActivate() override { window_.showAndActivate(); }
+    void blueChangedHands() override { window_.blueChangedHands(); }
+
+    // Platform
+    double clock() override;
+    void randomize() override { platform_.randomize(); }
+    double rnd() override;
+    void beep() override { platform_.beep(); }
+    void pumpEvents(double deadline) override;
+    void launchCue(const std::string& wav) override { platform_.launchCue(wav); }
+    void openAddress(const std::string& address) override { platform_.openAddress(address); }
+    std::string translate(const char* context, const char* english) override {
+        return platform_.translate(context, english);
+    }
+    std::string prompt(const std::string& message, const std::string& title,
+                       const std::string& answer) override;
+    using Platform::readFile;
+    std::optional<std::string> readFile(const std::string& name, std::size_t mostBytes) override;
+    bool writeFile(const std::string& name, const std::string& bytes) override {
+        return platform_.writeFile(name, bytes);
+    }
+    bool nothingAt(const std::string& name) override { return platform_.nothingAt(name); }
+    std::string localDateTime() override { return platform_.localDateTime(); }
+    void report(const std::string& line) override { platform_.report(line); }
+    [[noreturn]] void endProgram() override;
+
+    // WindowEvents
+    void keyDown(Key key) override;
+    void timerExpired() override;
+    void toggleTimeout() override;
+    void donateClicked() override;
+    void instructionsClicked() override;
+    void windowClosed() override;
+    void focusLost() override;
+    bool bluePlayedByPerson() const override { return game_ && game_->bluePlayedByPerson(); }
+
+private:
+    void add(const MatchEntry& entry) const { appendEntry(entries_, entry); }
+    void flushNow() const;
+    // An event written down, then handed to the game; the entries go once the top event returns.
+    void pass(const MatchEntry& event, const std::function<void(WindowEvents&)>& handle);
+
+    Window& window_;
+    Platform& platform_;
+    WindowEvents* game_ = nullptr;
+    mutable std::string entries_;
+    int eventDepth_ = 0;
+};
