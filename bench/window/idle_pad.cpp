@@ -4,9 +4,10 @@
 #include "idle_pad.h"
 
 #include <SDL.h>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLibrary>
+#include <QTimer>
+#include <chrono>
 
 #include "app/pads/gamepads.h"
 
@@ -18,8 +19,15 @@ bool plugInIdlePad(Gamepads& pads) {
     if (!attach ||
         attach(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0) < 0)
         return false;
-    const QDeadlineTimer deadline(5000);
-    while (pads.padCount() == 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    // Waits in an event loop: processEvents with a time limit never sleeps,
+    // and spun for as long as the game took to find the pad.
+    QEventLoop loop;
+    QTimer found;
+    QObject::connect(&found, &QTimer::timeout, &loop, [&] {
+        if (pads.padCount() > 0) loop.quit();
+    });
+    found.start(std::chrono::milliseconds(10));
+    QTimer::singleShot(std::chrono::seconds(5), &loop, &QEventLoop::quit);
+    loop.exec();
     return pads.padCount() == 1;
 }

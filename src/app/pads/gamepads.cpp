@@ -14,7 +14,11 @@
 namespace {
 using namespace std::chrono_literals;
 
-constexpr auto pollInterval = 10ms;
+// A pad the game cannot be woken for is read as often as the game ticks.
+constexpr auto readInterval = 10ms;
+// Looking for a device coming: a pad found a tenth of a second late is
+// found before anyone can use it, at a tenth of the reads.
+constexpr auto lookInterval = 100ms;
 // A quarter of the stick's travel: a worn stick resting off centre stays still.
 constexpr int stickDeadZone = 32768 / 4;
 
@@ -76,7 +80,6 @@ Gamepads::Gamepads(GameWindow& window, NodeOf nodeOf, QString deviceList)
       sides_([this](SDL_JoystickID id, Side side) { tookSide(id, side); }) {
     connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &Gamepads::devicesChanged);
     connect(&poll_, &QTimer::timeout, this, &Gamepads::poll);
-    poll_.setInterval(pollInterval);
 }
 
 Gamepads::~Gamepads() {
@@ -103,7 +106,8 @@ bool Gamepads::listen(std::chrono::milliseconds span) {
         sdl_ = sdl;
     }
     listenUntil_.setRemainingTime(span);
-    if (!poll_.isActive()) poll_.start();
+    // Read at least once, however short the span.
+    if (!poll_.isActive()) poll_.start(lookInterval);
     return true;
 }
 
@@ -114,14 +118,14 @@ void Gamepads::poll() {
 }
 
 // Read on a timer only while a device may still show up, or while a pad has
-// no node that wakes the game for it.
+// no node that wakes the game for it; often only for the latter.
 void Gamepads::keepPolling() {
     const bool unwatched = std::ranges::any_of(
         pads_, [](const auto& pad) { return !pad.second.node || !pad.second.node->watching(); });
-    if (!unwatched && listenUntil_.hasExpired())
-        poll_.stop();
-    else if (!poll_.isActive())
-        poll_.start();
+    if (!unwatched && listenUntil_.hasExpired()) return poll_.stop();
+    const auto interval = unwatched ? readInterval : lookInterval;
+    if (poll_.intervalAsDuration() != interval) poll_.setInterval(interval);
+    if (!poll_.isActive()) poll_.start();
 }
 
 QString Gamepads::nodeOf(SDL_JoystickID id, SDL_GameController* controller) const {
@@ -150,7 +154,7 @@ void Gamepads::opened(int deviceIndex) {
     if (!added) return sdl_->close(controller);
     sides_.plugged(id);
     // Read from the event loop, not from the node's wake-up: reading may close the pad.
-    pad->second.node = DeviceNode::open(nodeOf(id, controller), pollInterval, [this] {
+    pad->second.node = DeviceNode::open(nodeOf(id, controller), readInterval, [this] {
         QMetaObject::invokeMethod(this, &Gamepads::poll, Qt::QueuedConnection);
     });
     const char* name = sdl_->name(controller);

@@ -27,9 +27,9 @@ class GameWindow;
 // second person plays blue, on one side's (PadSides). Until a pad
 // appears nothing runs: the folder of input devices is watched by the kernel
 // and the pad library is not loaded. Once loaded it is read when a pad's
-// device node has input. It is read a hundred times a second for a few
-// seconds after a device comes, so that a pad is found once the system has
-// set it up, and while a pad has no node to watch.
+// device node has input. It is read ten times a second for a few seconds
+// after a device comes, so that a pad is found once the system has set it up,
+// and a hundred times a second while a pad has no node to watch.
 class Gamepads final : public QObject {
 public:
     // Where a pad's input shows: its device node, or none. SDL names it unless
