@@ -12,8 +12,10 @@
 set -uo pipefail
 export LC_ALL=C QT_QPA_PLATFORM=xcb
 source "$(dirname "${BASH_SOURCE[0]}")/../support/polling.sh"
-# control_centre[NAME]: the centre of each control of the layout table, "LEFT TOP".
-source "${FRONTON_CONTROL_CENTRES:?FRONTON_CONTROL_CENTRES must name the file of control centres the build writes}"
+# control_centre[NAME]: the centre of each control of the layout table, "LEFT TOP",
+# from the file the build writes; the installed package's test clicks nothing
+# and has no build to read it from.
+[ -z "${FRONTON_CONTROL_CENTRES:-}" ] || source "$FRONTON_CONTROL_CENTRES"
 
 game=$(readlink -f "${FRONTON_GAME:?FRONTON_GAME must name the game binary}")
 title=$("$game" --print-window-title) || { echo "FAIL: $game does not say its window title" >&2; exit 1; }
