@@ -6,24 +6,17 @@
 #include <optional>
 
 #include "interface/key.h"
+#include "interface/side_keys.h"
 
 // The guest plays blue with the keys it plays red with at home, and Escape
 // calls a timeout for both: the guest's key as the host's game takes it, or
 // nothing for a key that does nothing in another's match.
 constexpr std::optional<Key> hostKeyOf(Key guestKey) {
-    switch (guestKey) {
-    case Key::left: return Key::blueLeft;
-    case Key::up: return Key::blueUp;
-    case Key::right: return Key::blueRight;
-    case Key::down: return Key::blueDown;
-    case Key::throwUp: return Key::blueThrowUp;
-    case Key::timeout: return Key::timeout;
-    default: return std::nullopt;
-    }
+    if (guestKey == Key::timeout) return Key::timeout;
+    for (const Move move : moves)
+        if (redKeys.of(move) == guestKey) return blueKeys.of(move);
+    return std::nullopt;
 }
 
 // The only keys the host takes from its guest.
-constexpr bool fromGuest(Key key) {
-    return key == Key::blueLeft || key == Key::blueUp || key == Key::blueRight || key == Key::blueDown ||
-           key == Key::blueThrowUp || key == Key::timeout;
-}
+constexpr bool fromGuest(Key key) { return key == Key::timeout || blueKeys.owns(key); }
