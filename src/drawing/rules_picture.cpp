@@ -126,7 +126,8 @@ QStringList lines() {
     page += paragraph(QT_TRANSLATE_NOOP(
         "Rules",
         "F2 in a timeout: a friend plays blue with the keys at W A S D's places and Left Shift; F2\n"
-        "again gives blue back to the computer. F3 shows your match records, and hides them."));
+        "again gives blue back to the computer. F3 shows your match records, and hides them. F4\n"
+        "in a timeout shows both sides' keys, and lets you change them."));
     page += "";
     const QStringList left = paragraph(QT_TRANSLATE_NOOP("Rules",
                                                          "Enjoy the game, and good luck!\n"

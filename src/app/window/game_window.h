@@ -8,7 +8,9 @@
 #include <array>
 #include <optional>
 
+#include "app/window/controls_page.h"
 #include "app/window/full_screen.h"
+#include "app/window/key_labels.h"
 #include "app/window/key_router.h"
 #include "app/window/painted_item.h"
 #include "app/window/scaled_picture.h"
@@ -49,6 +51,7 @@ public:
     void show() override;
     void showAndActivate() override;
     void blueChangedHands() override;
+    void showControls() override;
     bool bluePlayedByPerson() const override;
 
     using QWidget::isVisible;
@@ -77,6 +80,11 @@ public:
     // Each side's keys by their places on the keyboard, in force at once.
     const KeyPlaces& keyPlaces() const { return keys_.keyPlaces(); }
     void setKeyPlaces(const KeyPlaces& places) { keys_.setKeyPlaces(places); }
+    // Hears each change the players make on the controls page, once in force.
+    std::function<void(const KeyPlaces&)> keyPlacesChosen;
+    // How the keys are named on the controls page: the display's keymap unless another is given.
+    void setKeyLabels(KeyLabels labels) { labels_ = std::move(labels); }
+    ControlsPage& controlsPage() { return controlsPage_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +104,9 @@ private:
     void paintArea(QPainter& painter, const QRect& exposed, const QPixmap& court);
     std::optional<Control> paintedItemAt(QPoint point) const;
     void clicked(Control c);
+    bool pageKey(const QEvent& event);
+    void keyPlacesChanged(const KeyPlaces& places);
+    void controlsClosed();
     PaintedItem& painted(Control c);
     const PaintedItem& painted(Control c) const;
 
@@ -112,5 +123,7 @@ private:
     ScreenFit fit_;
     FullScreen fullScreen_{*this};
     KeyRouter keys_{[this]() -> WindowEvents& { return *events_; }, fullScreen_};
+    KeyLabels labels_ = KeyLabels::ofDisplay();
+    ControlsPage controlsPage_{*this, labels_, [this](const KeyPlaces& places) { keyPlacesChanged(places); }};
     X11CloseWatch closeWatch_;
 };

@@ -1,0 +1,233 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/window/controls_page.h"
+
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/window/game_key.h"
+#include "app/window/qt_layout.h"
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("Controls", text); }
+
+QString sideName(Side side) { return side == Side::red ? tr("Player 1 (red)") : tr("Player 2 (blue)"); }
+
+QString moveName(Move move) {
+    switch (move) {
+    case Move::left: return tr("Left");
+    case Move::up: return tr("Up");
+    case Move::right: return tr("Right");
+    case Move::down: return tr("Down");
+    case Move::throwUp: return tr("Next throw up");
+    }
+    return {};
+}
+
+// The page's text at the game's own size, scaled with it.
+constexpr layout::Font pageFont{11, false};
+constexpr layout::Font titleFont{16, true};
+
+QFont scaled(layout::Font font, double factor) {
+    QFont qfont = uiFont(font);
+    qfont.setPointSizeF(font.points * factor);
+    return qfont;
+}
+
+}  // namespace
+
+ControlsPage::ControlsPage(QWidget& window, const KeyLabels& labels,
+                           std::function<void(const KeyPlaces&)> changed)
+    : QWidget(&window), labels_(labels), changed_(std::move(changed)) {
+    setAutoFillBackground(true);
+    setAccessibleName(tr("Controls"));
+    build();
+    hide();
+}
+
+void ControlsPage::build() {
+    auto* page = new QVBoxLayout(this);
+    auto* title = new QLabel(tr("Controls"));
+    title->setObjectName(QStringLiteral("title"));
+    page->addWidget(title);
+    auto* hint = new QLabel(tr("Choose an action, then press its new key. Escape or F4 closes this page."));
+    hint->setWordWrap(true);
+    page->addWidget(hint);
+    auto* sides = new QHBoxLayout;
+    for (const Side side : {Side::red, Side::blue}) sides->addWidget(sideBox(side));
+    page->addLayout(sides);
+    message_ = new QLabel;
+    message_->setWordWrap(true);
+    message_->setAccessibleName(tr("Message"));
+    page->addWidget(message_);
+    auto* pads = new QHBoxLayout;
+    padsSaid_ = new QLabel;
+    padsSaid_->setWordWrap(true);
+    pads->addWidget(padsSaid_, 1);
+    auto* swap = new QPushButton(tr("Swap the pads' sides"));
+    connect(swap, &QPushButton::clicked, this, [this] {
+        if (pads_.swap) pads_.swap();
+        if (pads_.said) padsSaid_->setText(pads_.said());
+    });
+    pads->addWidget(swap);
+    page->addLayout(pads);
+    page->addStretch();
+    auto* buttons = new QHBoxLayout;
+    auto* defaults = new QPushButton(tr("Defaults"));
+    defaults->setAccessibleDescription(tr("Puts both sides' keys back as they were at first."));
+    connect(defaults, &QPushButton::clicked, this,
+            [this] { change(defaultKeyPlaces, tr("Both sides have their first keys again.")); });
+    auto* close = new QPushButton(tr("Close (Escape)"));
+    connect(close, &QPushButton::clicked, this, [this] { closePage(); });
+    buttons->addWidget(defaults);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    page->addLayout(buttons);
+}
+
+// An action's name beside the button that shows its key and changes it.
+QWidget* ControlsPage::sideBox(Side side) {
+    auto* box = new QWidget;
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(new QLabel(sideName(side)), 0, 0, 1, 2);
+    for (const Move move : moves) {
+        const int row = static_cast<int>(move) + 1;
+        auto* name = new QLabel(moveName(move));
+        auto* button = new QPushButton;
+        name->setBuddy(button);
+        connect(button, &QPushButton::clicked, this, [this, side, move] { choose({side, move}); });
+        buttons_[std::size_t(side)][std::size_t(move)] = button;
+        grid->addWidget(name, row, 0);
+        grid->addWidget(button, row, 1);
+    }
+    return box;
+}
+
+void ControlsPage::open(const KeyPlaces& places) {
+    places_ = places;
+    choosing_.reset();
+    showKeys();
+    say({});
+    if (pads_.said) padsSaid_->setText(pads_.said());
+    show();
+    raise();
+    actionButton(Side::red, Move::left)->setFocus(Qt::OtherFocusReason);
+}
+
+void ControlsPage::setPads(Pads pads) { pads_ = std::move(pads); }
+
+void ControlsPage::fit(const QRect& area, double factor) {
+    setGeometry(area);
+    setFont(scaled(pageFont, factor));
+    findChild<QLabel*>(QStringLiteral("title"))->setFont(scaled(titleFont, factor));
+    const int margin = qRound(24 * factor);
+    layout()->setContentsMargins(margin, margin, margin, margin);
+}
+
+QString ControlsPage::message() const { return message_->text(); }
+
+QPushButton* ControlsPage::actionButton(Side side, Move move) const {
+    return buttons_[std::size_t(side)][std::size_t(move)];
+}
+
+// While an action waits for its key every key is the page's; otherwise it
+// takes only those that close it and move between its buttons, and the rest
+// go to the focused button as usual.
+bool ControlsPage::keyPressed(const QKeyEvent& key) {
+    if (choosing_) {
+        take(key);
+        return true;
+    }
+    switch (key.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_F4: closePage(); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Down:
+    case Qt::Key_Right: moveFocus(true); return true;
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Left: moveFocus(false); return true;
+    default: return false;
+    }
+}
+
+void ControlsPage::choose(Action action) {
+    choosing_ = action;
+    showKeys();
+    actionButton(action.first, action.second)->setFocus(Qt::OtherFocusReason);
+    say(tr("Press the new key for %1: %2. Escape keeps the old one.")
+            .arg(sideName(action.first), moveName(action.second)));
+}
+
+void ControlsPage::take(const QKeyEvent& key) {
+    const auto [side, move] = *std::exchange(choosing_, std::nullopt);
+    if (key.key() == Qt::Key_Escape) {
+        showKeys();
+        return say(tr("Nothing changed."));
+    }
+    const KeyPlace place = pressedPlace(key.key(), key.nativeScanCode(), key.nativeVirtualKey());
+    KeyPlaces chosen = places_;
+    chosen.set(side, move, place);
+    if (keptByName(place)) {
+        showKeys();
+        return say(tr("Refused: Escape, End and the F keys keep their own meaning."));
+    }
+    if (const auto other = places_.takenBesides(side, move, place)) {
+        showKeys();
+        return say(
+            tr("Refused: %1 has that key for %2.").arg(sideName(other->first), moveName(other->second)));
+    }
+    if (!chosen.playable()) {
+        showKeys();
+        return say(tr("Refused: that key cannot be used."));
+    }
+    change(chosen, tr("%1: %2 is now %3.").arg(sideName(side), moveName(move), labels_.label(place)));
+}
+
+void ControlsPage::change(const KeyPlaces& places, const QString& message) {
+    choosing_.reset();
+    places_ = places;
+    showKeys();
+    say(message);
+    changed_(places_);
+}
+
+// Each button says its key, and a screen reader hears whose action it is too.
+void ControlsPage::showKeys() {
+    for (const Side side : {Side::red, Side::blue})
+        for (const Move move : moves) {
+            const bool waiting = choosing_ == Action{side, move};
+            const QString key = waiting ? tr("press a key") : labels_.label(places_.of(side, move));
+            QPushButton* button = actionButton(side, move);
+            button->setText(key);
+            button->setAccessibleName(tr("%1, %2: %3").arg(sideName(side), moveName(move), key));
+        }
+}
+
+void ControlsPage::say(const QString& message) { message_->setText(message); }
+
+// Round the page's own buttons only: the game's boxes under it stay out of reach.
+void ControlsPage::moveFocus(bool forward) {
+    const QList<QPushButton*> order = findChildren<QPushButton*>();
+    const qsizetype count = order.size();
+    const qsizetype at = order.indexOf(qobject_cast<QPushButton*>(focusWidget()));
+    const qsizetype next = at < 0 ? 0 : (at + (forward ? 1 : count - 1)) % count;
+    order[next]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+void ControlsPage::closePage() {
+    choosing_.reset();
+    hide();
+    if (closed) closed();
+}
