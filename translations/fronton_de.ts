@@ -370,9 +370,34 @@ FÜR SPIELER 2</translation>
         <source>Right Super</source>
         <translation>Super rechts</translation>
     </message>
-</context>
-<context>
-    <name>ControlsPage</name>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Spieler 1 (Rot)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Spieler 2 (Blau)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Next throw up</source>
+        <translation>Nächster Wurf hoch</translation>
+    </message>
     <message>
         <source>Controls</source>
         <translation>Steuerung</translation>

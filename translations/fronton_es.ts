@@ -370,9 +370,34 @@ PARA EL JUGADOR 2</translation>
         <source>Right Super</source>
         <translation>Super derecho</translation>
     </message>
-</context>
-<context>
-    <name>ControlsPage</name>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Jugador 1 (rojo)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Jugador 2 (azul)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Next throw up</source>
+        <translation>Próximo lanzamiento arriba</translation>
+    </message>
     <message>
         <source>Controls</source>
         <translation>Controles</translation>

@@ -370,9 +370,34 @@ TANTOA IZAN DEZAKE</translation>
         <source>Right Super</source>
         <translation>Eskuineko Super</translation>
     </message>
-</context>
-<context>
-    <name>ControlsPage</name>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>1. jokalaria (gorria)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>2. jokalaria (urdina)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Ezkerrera</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Gora</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Eskuinera</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Behera</translation>
+    </message>
+    <message>
+        <source>Next throw up</source>
+        <translation>Hurrengo jaurtiketa gora</translation>
+    </message>
     <message>
         <source>Controls</source>
         <translation>Kontrolak</translation>

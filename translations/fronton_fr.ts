@@ -370,9 +370,34 @@ POUR LE JOUEUR 2</translation>
         <source>Right Super</source>
         <translation>Super droite</translation>
     </message>
-</context>
-<context>
-    <name>ControlsPage</name>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Joueur 1 (rouge)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Joueur 2 (bleu)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Next throw up</source>
+        <translation>Prochain lancer en haut</translation>
+    </message>
     <message>
         <source>Controls</source>
         <translation>Commandes</translation>

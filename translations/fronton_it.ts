@@ -370,9 +370,34 @@ PER IL GIOCATORE 2</translation>
         <source>Right Super</source>
         <translation>Super destro</translation>
     </message>
-</context>
-<context>
-    <name>ControlsPage</name>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Giocatore 1 (rosso)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Giocatore 2 (blu)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Next throw up</source>
+        <translation>Prossimo tiro in alto</translation>
+    </message>
     <message>
         <source>Controls</source>
         <translation>Comandi</translation>

@@ -370,9 +370,34 @@ PARA O JOGADOR 2</translation>
         <source>Right Super</source>
         <translation>Super direito</translation>
     </message>
-</context>
-<context>
-    <name>ControlsPage</name>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Jogador 1 (vermelho)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Jogador 2 (azul)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Next throw up</source>
+        <translation>Próximo lançamento para cima</translation>
+    </message>
     <message>
         <source>Controls</source>
         <translation>Controles</translation>

@@ -16,17 +16,21 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("Controls", text); }
+// The page's texts, marked where they stand for lupdate.
+QString said(const char* text) { return QCoreApplication::translate("Controls", text); }
 
-QString sideName(Side side) { return side == Side::red ? tr("Player 1 (red)") : tr("Player 2 (blue)"); }
+QString sideName(Side side) {
+    return side == Side::red ? said(QT_TRANSLATE_NOOP("Controls", "Player 1 (red)"))
+                             : said(QT_TRANSLATE_NOOP("Controls", "Player 2 (blue)"));
+}
 
 QString moveName(Move move) {
     switch (move) {
-    case Move::left: return tr("Left");
-    case Move::up: return tr("Up");
-    case Move::right: return tr("Right");
-    case Move::down: return tr("Down");
-    case Move::throwUp: return tr("Next throw up");
+    case Move::left: return said(QT_TRANSLATE_NOOP("Controls", "Left"));
+    case Move::up: return said(QT_TRANSLATE_NOOP("Controls", "Up"));
+    case Move::right: return said(QT_TRANSLATE_NOOP("Controls", "Right"));
+    case Move::down: return said(QT_TRANSLATE_NOOP("Controls", "Down"));
+    case Move::throwUp: return said(QT_TRANSLATE_NOOP("Controls", "Next throw up"));
     }
     return {};
 }
@@ -34,6 +38,7 @@ QString moveName(Move move) {
 // The page's text at the game's own size, scaled with it.
 constexpr layout::Font pageFont{11, false};
 constexpr layout::Font titleFont{16, true};
+constexpr layout::Font sideFont{11, true};
 
 QFont scaled(layout::Font font, double factor) {
     QFont qfont = uiFont(font);
@@ -47,17 +52,18 @@ ControlsPage::ControlsPage(QWidget& window, const KeyLabels& labels,
                            std::function<void(const KeyPlaces&)> changed)
     : QWidget(&window), labels_(labels), changed_(std::move(changed)) {
     setAutoFillBackground(true);
-    setAccessibleName(tr("Controls"));
+    setAccessibleName(said(QT_TRANSLATE_NOOP("Controls", "Controls")));
     build();
     hide();
 }
 
 void ControlsPage::build() {
     auto* page = new QVBoxLayout(this);
-    auto* title = new QLabel(tr("Controls"));
+    auto* title = new QLabel(said(QT_TRANSLATE_NOOP("Controls", "Controls")));
     title->setObjectName(QStringLiteral("title"));
     page->addWidget(title);
-    auto* hint = new QLabel(tr("Choose an action, then press its new key. Escape or F4 closes this page."));
+    auto* hint = new QLabel(said(QT_TRANSLATE_NOOP(
+        "Controls", "Choose an action, then press its new key. Escape or F4 closes this page.")));
     hint->setWordWrap(true);
     page->addWidget(hint);
     auto* sides = new QHBoxLayout;
@@ -65,13 +71,13 @@ void ControlsPage::build() {
     page->addLayout(sides);
     message_ = new QLabel;
     message_->setWordWrap(true);
-    message_->setAccessibleName(tr("Message"));
+    message_->setAccessibleName(said(QT_TRANSLATE_NOOP("Controls", "Message")));
     page->addWidget(message_);
     auto* pads = new QHBoxLayout;
     padsSaid_ = new QLabel;
     padsSaid_->setWordWrap(true);
     pads->addWidget(padsSaid_, 1);
-    auto* swap = new QPushButton(tr("Swap the pads' sides"));
+    auto* swap = new QPushButton(said(QT_TRANSLATE_NOOP("Controls", "Swap the pads' sides")));
     connect(swap, &QPushButton::clicked, this, [this] {
         if (pads_.swap) pads_.swap();
         if (pads_.said) padsSaid_->setText(pads_.said());
@@ -80,11 +86,14 @@ void ControlsPage::build() {
     page->addLayout(pads);
     page->addStretch();
     auto* buttons = new QHBoxLayout;
-    auto* defaults = new QPushButton(tr("Defaults"));
-    defaults->setAccessibleDescription(tr("Puts both sides' keys back as they were at first."));
-    connect(defaults, &QPushButton::clicked, this,
-            [this] { change(defaultKeyPlaces, tr("Both sides have their first keys again.")); });
-    auto* close = new QPushButton(tr("Close (Escape)"));
+    auto* defaults = new QPushButton(said(QT_TRANSLATE_NOOP("Controls", "Defaults")));
+    defaults->setAccessibleDescription(
+        said(QT_TRANSLATE_NOOP("Controls", "Puts both sides' keys back as they were at first.")));
+    connect(defaults, &QPushButton::clicked, this, [this] {
+        change(defaultKeyPlaces,
+               said(QT_TRANSLATE_NOOP("Controls", "Both sides have their first keys again.")));
+    });
+    auto* close = new QPushButton(said(QT_TRANSLATE_NOOP("Controls", "Close (Escape)")));
     connect(close, &QPushButton::clicked, this, [this] { closePage(); });
     buttons->addWidget(defaults);
     buttons->addStretch();
@@ -96,7 +105,9 @@ void ControlsPage::build() {
 QWidget* ControlsPage::sideBox(Side side) {
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
-    grid->addWidget(new QLabel(sideName(side)), 0, 0, 1, 2);
+    auto* header = new QLabel(sideName(side));
+    header->setObjectName(QStringLiteral("side"));
+    grid->addWidget(header, 0, 0, 1, 2);
     for (const Move move : moves) {
         const int row = static_cast<int>(move) + 1;
         auto* name = new QLabel(moveName(move));
@@ -127,6 +138,8 @@ void ControlsPage::fit(const QRect& area, double factor) {
     setGeometry(area);
     setFont(scaled(pageFont, factor));
     findChild<QLabel*>(QStringLiteral("title"))->setFont(scaled(titleFont, factor));
+    for (QLabel* side : findChildren<QLabel*>(QStringLiteral("side")))
+        side->setFont(scaled(sideFont, factor));
     const int margin = qRound(24 * factor);
     layout()->setContentsMargins(margin, margin, margin, margin);
 }
@@ -166,7 +179,7 @@ void ControlsPage::choose(Action action) {
     choosing_ = action;
     showKeys();
     actionButton(action.first, action.second)->setFocus(Qt::OtherFocusReason);
-    say(tr("Press the new key for %1: %2. Escape keeps the old one.")
+    say(said(QT_TRANSLATE_NOOP("Controls", "Press the new key for %1: %2. Escape keeps the old one."))
             .arg(sideName(action.first), moveName(action.second)));
 }
 
@@ -174,25 +187,27 @@ void ControlsPage::take(const QKeyEvent& key) {
     const auto [side, move] = *std::exchange(choosing_, std::nullopt);
     if (key.key() == Qt::Key_Escape) {
         showKeys();
-        return say(tr("Nothing changed."));
+        return say(said(QT_TRANSLATE_NOOP("Controls", "Nothing changed.")));
     }
     const KeyPlace place = pressedPlace(key.key(), key.nativeScanCode(), key.nativeVirtualKey());
     KeyPlaces chosen = places_;
     chosen.set(side, move, place);
     if (keptByName(place)) {
         showKeys();
-        return say(tr("Refused: Escape, End and the F keys keep their own meaning."));
+        return say(said(
+            QT_TRANSLATE_NOOP("Controls", "Refused: Escape, End and the F keys keep their own meaning.")));
     }
     if (const auto other = places_.takenBesides(side, move, place)) {
         showKeys();
-        return say(
-            tr("Refused: %1 has that key for %2.").arg(sideName(other->first), moveName(other->second)));
+        return say(said(QT_TRANSLATE_NOOP("Controls", "Refused: %1 has that key for %2."))
+                       .arg(sideName(other->first), moveName(other->second)));
     }
     if (!chosen.playable()) {
         showKeys();
-        return say(tr("Refused: that key cannot be used."));
+        return say(said(QT_TRANSLATE_NOOP("Controls", "Refused: that key cannot be used.")));
     }
-    change(chosen, tr("%1: %2 is now %3.").arg(sideName(side), moveName(move), labels_.label(place)));
+    change(chosen, said(QT_TRANSLATE_NOOP("Controls", "%1: %2 is now %3."))
+                       .arg(sideName(side), moveName(move), labels_.label(place)));
 }
 
 void ControlsPage::change(const KeyPlaces& places, const QString& message) {
@@ -208,10 +223,12 @@ void ControlsPage::showKeys() {
     for (const Side side : {Side::red, Side::blue})
         for (const Move move : moves) {
             const bool waiting = choosing_ == Action{side, move};
-            const QString key = waiting ? tr("press a key") : labels_.label(places_.of(side, move));
+            const QString key = waiting ? said(QT_TRANSLATE_NOOP("Controls", "press a key"))
+                                        : labels_.label(places_.of(side, move));
             QPushButton* button = actionButton(side, move);
             button->setText(key);
-            button->setAccessibleName(tr("%1, %2: %3").arg(sideName(side), moveName(move), key));
+            button->setAccessibleName(
+                said(QT_TRANSLATE_NOOP("Controls", "%1, %2: %3")).arg(sideName(side), moveName(move), key));
         }
 }
 
