@@ -407,10 +407,6 @@ FÜR SPIELER 2</translation>
         <translation>Wählen Sie eine Aktion und drücken Sie dann ihre neue Taste. Esc oder F4 schließt diese Seite.</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Meldung</translation>
-    </message>
-    <message>
         <source>Swap the pads&apos; sides</source>
         <translation>Seiten der Gamepads tauschen</translation>
     </message>

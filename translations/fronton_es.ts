@@ -407,10 +407,6 @@ PARA EL JUGADOR 2</translation>
         <translation>Elija una acción y pulse su nueva tecla. Esc o F4 cierra esta página.</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Mensaje</translation>
-    </message>
-    <message>
         <source>Swap the pads&apos; sides</source>
         <translation>Cambiar los lados de los mandos</translation>
     </message>

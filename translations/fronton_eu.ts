@@ -407,10 +407,6 @@ TANTOA IZAN DEZAKE</translation>
         <translation>Aukeratu ekintza bat, eta sakatu haren tekla berria. Esc edo F4 teklak orri hau ixten du.</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Mezua</translation>
-    </message>
-    <message>
         <source>Swap the pads&apos; sides</source>
         <translation>Aldatu kontrolagailuen aldeak</translation>
     </message>

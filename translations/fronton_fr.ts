@@ -407,10 +407,6 @@ POUR LE JOUEUR 2</translation>
         <translation>Choisissez une action, puis appuyez sur sa nouvelle touche. Échap ou F4 ferme cette page.</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Message</translation>
-    </message>
-    <message>
         <source>Swap the pads&apos; sides</source>
         <translation>Échanger les côtés des manettes</translation>
     </message>

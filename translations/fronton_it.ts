@@ -407,10 +407,6 @@ PER IL GIOCATORE 2</translation>
         <translation>Scegli un&apos;azione, poi premi il suo nuovo tasto. Esc o F4 chiude questa pagina.</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Messaggio</translation>
-    </message>
-    <message>
         <source>Swap the pads&apos; sides</source>
         <translation>Scambia i lati dei gamepad</translation>
     </message>

@@ -407,10 +407,6 @@ PARA O JOGADOR 2</translation>
         <translation>Escolha uma ação e carregue na sua nova tecla. Esc ou F4 fecha esta página.</translation>
     </message>
     <message>
-        <source>Message</source>
-        <translation>Mensagem</translation>
-    </message>
-    <message>
         <source>Swap the pads&apos; sides</source>
         <translation>Trocar os lados dos comandos</translation>
     </message>

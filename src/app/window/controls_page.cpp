@@ -71,7 +71,7 @@ void ControlsPage::build() {
     page->addLayout(sides);
     message_ = new QLabel;
     message_->setWordWrap(true);
-    message_->setAccessibleName(said(QT_TRANSLATE_NOOP("Controls", "Message")));
+    // Nameless, so that a screen reader hears each new message as the label's name.
     page->addWidget(message_);
     auto* pads = new QHBoxLayout;
     padsSaid_ = new QLabel;
