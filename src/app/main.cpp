@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     }
     // Looked for once the first frame is out: it never waits for pads.
     Gamepads pads(window);
-    window.controlsPage().setPads({[&pads] { return pads.sidesSaid(); }, [&pads] { pads.swapSides(); }});
+    window.setPads({[&pads] { return pads.sidesSaid(); }, [&pads] { pads.swapSides(); }});
     afterFirstFrame(window, [&pads] { pads.watch(); });
     return QApplication::exec();
 }

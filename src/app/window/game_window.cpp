@@ -78,7 +78,6 @@ GameWindow::GameWindow(WindowWatcher& watcher)
     setWindowIcon(drawnIcon());
 
     buildControls();
-    controlsPage_.closed = [this] { controlsClosed(); };
     watcher_.controlsBuilt(*this);
     setInitialFocus();
 
@@ -170,7 +169,22 @@ void GameWindow::blueChangedHands() {
 void GameWindow::showControls() {
     keys_.releaseHeld();
     labels_.refresh();
-    controlsPage_.open(keys_.keyPlaces());
+    controlsPage().open(keys_.keyPlaces());
+}
+
+ControlsPage& GameWindow::controlsPage() {
+    if (controlsPage_) return *controlsPage_;
+    controlsPage_ = std::make_unique<ControlsPage>(
+        *this, labels_, [this](const KeyPlaces& places) { keyPlacesChanged(places); });
+    controlsPage_->closed = [this] { controlsClosed(); };
+    controlsPage_->setPads(pads_);
+    controlsPage_->fit(fit_.gameArea(), fit_.factor());
+    return *controlsPage_;
+}
+
+void GameWindow::setPads(ControlsPage::Pads pads) {
+    pads_ = std::move(pads);
+    if (controlsPage_) controlsPage_->setPads(pads_);
 }
 
 void GameWindow::keyPlacesChanged(const KeyPlaces& places) {
@@ -259,7 +273,7 @@ const PaintedItem& GameWindow::painted(Control c) const { return *painted_[index
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != windowHandle()) return keys_.promptEvent(qobject_cast<QWindow*>(watched), *event);
     if (event->type() == QEvent::KeyPress) labels_.seen(static_cast<const QKeyEvent&>(*event));
-    if (controlsPage_.isVisible()) return pageKey(*event);
+    if (controlsPage_ && controlsPage_->isVisible()) return pageKey(*event);
     keys_.windowEvent(*event);
     return false;
 }
@@ -269,7 +283,7 @@ bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
 bool GameWindow::pageKey(const QEvent& event) {
     if (event.type() != QEvent::KeyPress) return false;
     const auto& key = static_cast<const QKeyEvent&>(event);
-    if (controlsPage_.keyPressed(key)) return true;
+    if (controlsPage_->keyPressed(key)) return true;
     if (!isFullScreenKey(key)) return false;
     fullScreen_.set(!fullScreen_.isOn());
     return true;
@@ -326,7 +340,7 @@ void GameWindow::fitGame(const ScreenFit& fit) {
         fitText(entry, *child);
         if (auto* box = dynamic_cast<PictureBox*>(child)) box->setFactor(fit_.factor());
     }
-    controlsPage_.fit(fit_.gameArea(), fit_.factor());
+    if (controlsPage_) controlsPage_->fit(fit_.gameArea(), fit_.factor());
     update();
 }
 

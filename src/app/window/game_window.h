@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "app/window/controls_page.h"
@@ -84,7 +85,11 @@ public:
     std::function<void(const KeyPlaces&)> keyPlacesChosen;
     // How the keys are named on the controls page: the display's keymap unless another is given.
     void setKeyLabels(KeyLabels labels) { labels_ = std::move(labels); }
-    ControlsPage& controlsPage() { return controlsPage_; }
+    // The controls page, built when first asked for: a game that never shows
+    // it starts and runs as before.
+    ControlsPage& controlsPage();
+    // What the controls page says of the pads, and how it swaps them.
+    void setPads(ControlsPage::Pads pads);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,6 +129,7 @@ private:
     FullScreen fullScreen_{*this};
     KeyRouter keys_{[this]() -> WindowEvents& { return *events_; }, fullScreen_};
     KeyLabels labels_ = KeyLabels::ofDisplay();
-    ControlsPage controlsPage_{*this, labels_, [this](const KeyPlaces& places) { keyPlacesChanged(places); }};
+    std::unique_ptr<ControlsPage> controlsPage_;
+    ControlsPage::Pads pads_;
     X11CloseWatch closeWatch_;
 };

@@ -110,32 +110,36 @@ KeyLabels::KeyLabels(KeyLabels&&) noexcept = default;
 KeyLabels& KeyLabels::operator=(KeyLabels&&) noexcept = default;
 KeyLabels::~KeyLabels() = default;
 
-// The layout the player has switched to counts, read from the server's state.
 KeyLabels KeyLabels::ofDisplay() {
     KeyLabels labels;
     labels.ofDisplay_ = true;
-    // The offscreen platform answers as X11 too, with no connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection) return labels;
-    if (!xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                                     XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr,
-                                     nullptr))
-        return labels;
-    const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
-    if (device < 0) return labels;
-    auto keymap = std::make_unique<Keymap>();
-    if (!keymap->context) return labels;
-    keymap->keymap.reset(xkb_x11_keymap_new_from_device(keymap->context.get(), connection, device,
-                                                        XKB_KEYMAP_COMPILE_NO_FLAGS));
-    if (keymap->keymap)
-        keymap->state.reset(xkb_x11_state_new_from_device(keymap->keymap.get(), connection, device));
-    if (keymap->whole()) labels.keymap_ = std::move(keymap);
     return labels;
 }
 
 void KeyLabels::refresh() {
-    if (ofDisplay_) keymap_ = ofDisplay().keymap_;
+    if (ofDisplay_) keymap_ = displayKeymap();
+}
+
+// The layout the player has switched to counts, read from the server's state.
+std::unique_ptr<KeyLabels::Keymap> KeyLabels::displayKeymap() {
+    // The offscreen platform answers as X11 too, with no connection.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !connection) return nullptr;
+    if (!xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
+                                     XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr,
+                                     nullptr))
+        return nullptr;
+    const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
+    if (device < 0) return nullptr;
+    auto keymap = std::make_unique<Keymap>();
+    if (keymap->context)
+        keymap->keymap.reset(xkb_x11_keymap_new_from_device(keymap->context.get(), connection, device,
+                                                            XKB_KEYMAP_COMPILE_NO_FLAGS));
+    if (keymap->keymap)
+        keymap->state.reset(xkb_x11_state_new_from_device(keymap->keymap.get(), connection, device));
+    if (!keymap->whole()) return nullptr;
+    return keymap;
 }
 
 QString KeyLabels::label(const KeyPlace& place) const {

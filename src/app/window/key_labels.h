@@ -27,10 +27,11 @@ public:
     KeyLabels& operator=(KeyLabels&&) noexcept;
     ~KeyLabels();
 
-    // The X server's keymap as it is now, when the window runs on X11; else no keymap.
+    // The X server's keymap when the window runs on X11, read at each
+    // refresh; else no keymap.
     static KeyLabels ofDisplay();
-    // The display's keymap read again, for a player who switched layouts; a
-    // keymap given stays.
+    // The display's keymap read (again: the player may have switched
+    // layouts); a keymap given stays.
     void refresh();
 
     QString label(const KeyPlace& place) const;
@@ -39,6 +40,8 @@ public:
 
 private:
     struct Keymap;
+    static std::unique_ptr<Keymap> displayKeymap();
+
     std::unique_ptr<Keymap> keymap_;
     std::map<std::uint32_t, QString> seen_;
     bool ofDisplay_ = false;
