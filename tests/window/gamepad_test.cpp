@@ -327,6 +327,9 @@ TEST_P(Gamepad, TheControlsPageTellsThePadsSidesAndSwapsThem) {
     for (QPushButton* button : window.controlsPage().findChildren<QPushButton*>())
         if (button->text() == "Swap the pads' sides") QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(said(), "Pads: alone, every pad plays red; with a friend on blue, pad 1 plays red.");
+    const QPointF red = player();
+    tap(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);  // no key reaches the game under the page
+    EXPECT_EQ(player(), red);
     QTest::keyClick(native(), Qt::Key_Escape);
     QTest::keyClick(native(), Qt::Key_F2);
     ASSERT_TRUE(game.bluePlayedByPerson());

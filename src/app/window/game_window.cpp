@@ -172,6 +172,10 @@ void GameWindow::showControls() {
     controlsPage().open(keys_.keyPlaces());
 }
 
+void GameWindow::keyDown(Key key) {
+    if (!controlsPage_ || !controlsPage_->isVisible()) keys_.keyDown(key);
+}
+
 ControlsPage& GameWindow::controlsPage() {
     if (controlsPage_) return *controlsPage_;
     controlsPage_ = std::make_unique<ControlsPage>(

@@ -73,9 +73,9 @@ public:
     QWidget* childWidget(Control c) const;
     // The font a control shows its text in now.
     QFont shownFont(Control c) const;
-    // A game key pressed on the keyboard or by other means (a pad): with key
-    // preview on it reaches the game.
-    void keyDown(Key key) { keys_.keyDown(key); }
+    // A game key pressed by other means than the keyboard (a pad): with key
+    // preview on it reaches the game, unless the controls page shows.
+    void keyDown(Key key);
     // Whether the window repeats this key itself, held while a person plays blue.
     bool repeats(Key key) const { return keys_.repeats(key); }
     // Each side's keys by their places on the keyboard, in force at once.
