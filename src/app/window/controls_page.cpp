@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -73,19 +74,29 @@ void ControlsPage::build() {
     message_->setWordWrap(true);
     // Nameless, so that a screen reader hears each new message as the label's name.
     page->addWidget(message_);
-    auto* pads = new QHBoxLayout;
+    page->addLayout(padsRow());
+    page->addStretch();
+    page->addLayout(closingRow());
+}
+
+// What the pads play, and the swap of their sides.
+QLayout* ControlsPage::padsRow() {
+    auto* row = new QHBoxLayout;
     padsSaid_ = new QLabel;
     padsSaid_->setWordWrap(true);
-    pads->addWidget(padsSaid_, 1);
+    row->addWidget(padsSaid_, 1);
     auto* swap = new QPushButton(said(QT_TRANSLATE_NOOP("Controls", "Swap the pads' sides")));
     connect(swap, &QPushButton::clicked, this, [this] {
         if (pads_.swap) pads_.swap();
         if (pads_.said) padsSaid_->setText(pads_.said());
     });
-    pads->addWidget(swap);
-    page->addLayout(pads);
-    page->addStretch();
-    auto* buttons = new QHBoxLayout;
+    row->addWidget(swap);
+    return row;
+}
+
+// Defaults at one end, Close at the other.
+QLayout* ControlsPage::closingRow() {
+    auto* row = new QHBoxLayout;
     auto* defaults = new QPushButton(said(QT_TRANSLATE_NOOP("Controls", "Defaults")));
     defaults->setAccessibleDescription(
         said(QT_TRANSLATE_NOOP("Controls", "Puts both sides' keys back as they were at first.")));
@@ -95,10 +106,10 @@ void ControlsPage::build() {
     });
     auto* close = new QPushButton(said(QT_TRANSLATE_NOOP("Controls", "Close (Escape)")));
     connect(close, &QPushButton::clicked, this, [this] { closePage(); });
-    buttons->addWidget(defaults);
-    buttons->addStretch();
-    buttons->addWidget(close);
-    page->addLayout(buttons);
+    row->addWidget(defaults);
+    row->addStretch();
+    row->addWidget(close);
+    return row;
 }
 
 // An action's name beside the button that shows its key and changes it.

@@ -14,6 +14,7 @@
 
 class QKeyEvent;
 class QLabel;
+class QLayout;
 class QPushButton;
 
 // The page over the court where the players see each side's five keys as
@@ -52,6 +53,8 @@ private:
 
     void build();
     QWidget* sideBox(Side side);
+    QLayout* padsRow();
+    QLayout* closingRow();
     void choose(Action action);
     void take(const QKeyEvent& key);
     void change(const KeyPlaces& places, const QString& message);
