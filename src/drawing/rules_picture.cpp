@@ -125,8 +125,8 @@ QStringList lines() {
     page += "";
     page += paragraph(QT_TRANSLATE_NOOP(
         "Rules",
-        "F2 in a timeout: a friend plays blue with the keys at W A S D's places and Left Shift; F2\n"
-        "again gives blue back to the computer. F3 shows your match records, and hides them."));
+        "F2 in a timeout: a friend plays blue with the keys at W A S D's places and Left Shift; F2 again\n"
+        "gives blue back to the computer. F3 shows your match records. F4 in a timeout changes the keys."));
     page += "";
     const QStringList left = paragraph(QT_TRANSLATE_NOOP("Rules",
                                                          "Enjoy the game, and good luck!\n"

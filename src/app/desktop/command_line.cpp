@@ -83,7 +83,10 @@ CommandLine readCommandLine(int argc, char** argv) {
             "CommandLine",
             "F2 in a timeout: a friend plays blue with the keys at W A S D's places (Z Q S D on a French "
             "keyboard), Left Shift throws up.") +
-        u'\n' + QCoreApplication::translate("CommandLine", "F3 shows your match records, and hides them."));
+        u'\n' + QCoreApplication::translate("CommandLine", "F3 shows your match records, and hides them.") +
+        u'\n' +
+        QCoreApplication::translate("CommandLine",
+                                    "F4 in a timeout shows each side's keys, and lets you change them."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help."));
     parser.addOption(help);
