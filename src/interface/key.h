@@ -25,4 +25,6 @@ enum class Key {
     handOverBlue,
     // Shows the match records, and hides them.
     records,
+    // In a timeout: the page to join a friend's game on another computer.
+    joinFriend,
 };

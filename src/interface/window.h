@@ -39,4 +39,8 @@ public:
     // game who plays it now (WindowEvents::bluePlayedByPerson), and a screen
     // reader names a person's controls Player 2's.
     virtual void blueChangedHands() = 0;
+
+    // The page where the player joins a friend's game on another computer,
+    // over the court; the game stays in its timeout behind it.
+    virtual void showJoinPage() = 0;
 };

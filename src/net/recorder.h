@@ -45,6 +45,8 @@ public:
     void show() override { window_.show(); }
     void showAndActivate() override { window_.showAndActivate(); }
     void blueChangedHands() override { window_.blueChangedHands(); }
+    // The host's own page: nothing the match takes in.
+    void showJoinPage() override { window_.showJoinPage(); }
 
     // Platform
     double clock() override;

@@ -38,6 +38,7 @@ public:
     }
 
     void blueChangedHands() override {}
+    void showJoinPage() override { ++joinPages; }
 
     ControlState& at(Control c) { return controls[static_cast<std::size_t>(c)]; }
     const ControlState& at(Control c) const { return controls[static_cast<std::size_t>(c)]; }
@@ -49,4 +50,5 @@ public:
     std::vector<std::string> announcements;  // every text put in the announcer box, in order
     bool shown = false;
     int activations = 0;  // times raised and activated
+    int joinPages = 0;    // times the join page was asked for
 };

@@ -6,10 +6,12 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/network/enet_link.h"
+#include "app/network/lan_beacon.h"
 #include "app/network/notice.h"
 #include "interface/platform.h"
 #include "interface/window.h"
@@ -69,5 +71,6 @@ private:
     QTimer sendTimer_;
     KeysReceived keys_;
     Notice notice_;
-    int dropped_ = 0;  // packets that were not right
+    std::optional<LanBeacon> beacon_;  // while waiting
+    int dropped_ = 0;                  // packets that were not right
 };

@@ -30,6 +30,7 @@ Key gameKey(int qtKey, std::uint32_t nativeScanCode, std::uint32_t nativeVirtual
     case Qt::Key_End: return Key::quit;
     case Qt::Key_F2: return Key::handOverBlue;
     case Qt::Key_F3: return Key::records;
+    case Qt::Key_F5: return Key::joinFriend;
     default: return places.keyAt(nativeScanCode, symbolOf(qtKey, nativeVirtualKey)).value_or(Key::other);
     }
 }

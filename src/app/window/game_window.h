@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "app/window/full_screen.h"
@@ -49,6 +50,9 @@ public:
     void show() override;
     void showAndActivate() override;
     void blueChangedHands() override;
+    void showJoinPage() override {
+        if (showJoinPage_) showJoinPage_();
+    }
     bool bluePlayedByPerson() const override;
 
     using QWidget::isVisible;
@@ -77,6 +81,8 @@ public:
     // Each side's keys by their places on the keyboard, in force at once.
     const KeyPlaces& keyPlaces() const { return keys_.keyPlaces(); }
     void setKeyPlaces(const KeyPlaces& places) { keys_.setKeyPlaces(places); }
+    // What shows the join page when the game asks for it; until set, nothing.
+    void setJoinPage(std::function<void()> show) { showJoinPage_ = std::move(show); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,6 +117,7 @@ private:
     bool keyboardClaimed_ = false;  // at start-up, by the first showAndActivate
     ScreenFit fit_;
     FullScreen fullScreen_{*this};
+    std::function<void()> showJoinPage_;
     KeyRouter keys_{[this]() -> WindowEvents& { return *events_; }, fullScreen_};
     X11CloseWatch closeWatch_;
 };
