@@ -11,7 +11,6 @@
 // Where a player's sprite stands: its Left and Top.
 struct CourtPlace {
     double x = 0, y = 0;
-    bool operator==(const CourtPlace&) const = default;
 };
 
 // A person's player after one of its side's keys: a step of `speed` the key's

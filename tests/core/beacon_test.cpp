@@ -7,20 +7,19 @@
 
 namespace {
 
-using namespace beacon;
-
 TEST(Beacon, ReadsBackAsWritten) {
-    const Announcement announcements[] = {
+    const beacon::Announcement announcements[] = {
         {28750, "ana-laptop"},
         {1, "x"},
-        {65535, std::string(mostNameBytes, 'n')},
+        {65535, std::string(beacon::mostNameBytes, 'n')},
     };
-    for (const Announcement& a : announcements) EXPECT_EQ(read(bytesOf(a)), a) << a.hostName;
+    for (const beacon::Announcement& a : announcements)
+        EXPECT_EQ(beacon::read(beacon::bytesOf(a)), a) << a.hostName;
 }
 
 // Whatever is not exactly a beacon of this version is none: the join page drops it.
 TEST(Beacon, MalformedDatagramsAreNoBeacon) {
-    const std::string good = bytesOf({28750, "pc"});
+    const std::string good = beacon::bytesOf({28750, "pc"});
     std::string otherMagic = good;
     otherMagic[0] ^= 1;
     std::string otherVersion = good;
@@ -36,14 +35,14 @@ TEST(Beacon, MalformedDatagramsAreNoBeacon) {
         {"a byte more", good + "x"},
         {"another magic", otherMagic},
         {"another version", otherVersion},
-        {"no port", bytesOf({0, "pc"})},
-        {"no name", bytesOf({28750, ""})},
-        {"a name too long", bytesOf({28750, std::string(mostNameBytes + 1, 'n')})},
+        {"no port", beacon::bytesOf({0, "pc"})},
+        {"no name", beacon::bytesOf({28750, ""})},
+        {"a name too long", beacon::bytesOf({28750, std::string(beacon::mostNameBytes + 1, 'n')})},
         {"a control character in the name", controlInName},
-        {"oversized", good + std::string(mostBytes, 'x')},
+        {"oversized", good + std::string(beacon::mostBytes, 'x')},
         {"a game packet", packet::bytesOf(packet::Bye{})},
     };
-    for (const auto& m : malformed) EXPECT_FALSE(read(m.bytes)) << m.what;
+    for (const auto& m : malformed) EXPECT_FALSE(beacon::read(m.bytes)) << m.what;
 }
 
 TEST(Beacon, CarriesANameItCanRead) {
@@ -54,11 +53,11 @@ TEST(Beacon, CarriesANameItCanRead) {
         {"", "?"},
         {"caf\xc3\xa9", "caf??"},
         {"tab\there", "tab?here"},
-        {std::string(mostNameBytes + 10, 'n'), std::string(mostNameBytes, 'n')},
+        {std::string(beacon::mostNameBytes + 10, 'n'), std::string(beacon::mostNameBytes, 'n')},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(carriedName(c.name), c.carried) << c.name;
-        EXPECT_TRUE(read(bytesOf({28750, carriedName(c.name)}))) << c.name;
+        EXPECT_EQ(beacon::carriedName(c.name), c.carried) << c.name;
+        EXPECT_TRUE(beacon::read(beacon::bytesOf({28750, beacon::carriedName(c.name)}))) << c.name;
     }
 }
 

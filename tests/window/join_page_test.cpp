@@ -31,6 +31,9 @@ protected:
     QLineEdit& code() { return child<QLineEdit>("joinCode"); }
     QString problem() { return child<QLabel>("joinProblem").text(); }
     void key(Qt::Key key) { QTest::keyClick(native(), key); }
+    void type(const char* text) {
+        for (; *text; ++text) QTest::keyClick(native(), *text);
+    }
     bool inTimeout() { return GameAccess::state(game).inTimeout; }
 
     std::vector<std::pair<JoinAddress, std::string>> joins;
@@ -60,11 +63,11 @@ TEST_F(JoinPageShown, TypedAddressAndCodeAreHandedOnAndNeverReachTheGame) {
     const auto red = [this] { return GameAccess::state(game).side(Side::red).x; };
     const double redBefore = red();
     key(Qt::Key_F5);
-    QTest::keyClicks(native(), " 192.168.1.20:4000x");
+    type(" 192.168.1.20:4000x");
     key(Qt::Key_Left);
     key(Qt::Key_Delete);
     key(Qt::Key_Tab);
-    QTest::keyClicks(native(), "ab12cd");
+    type("ab12cd");
     key(Qt::Key_Return);
     ASSERT_EQ(joins.size(), 1u);
     EXPECT_EQ(joins[0].first, (JoinAddress{"192.168.1.20", 4000}));

@@ -35,6 +35,7 @@ struct DelayedMatch {
     Replica replica{ahead, guestPlatform};
     Game guest{replica, replica};
     double now = hostPlatform.now;
+    long halfTicks = 0;
 
     DelayedMatch() {
         recorder.attach(host);
@@ -53,13 +54,15 @@ struct DelayedMatch {
         replica.run([this] { guest.startUp(); });
     }
 
-    // A tick's time: the host plays up to now, and what has come reaches the replica.
+    // Half a tick's time: the host plays up to now, a tick every other step
+    // and the guest's keys between them, and what has come reaches the replica.
     void advance() {
-        now += GameRig::tickSeconds;
-        while (hostPlatform.now < now) {
-            hostPlatform.now += GameRig::tickSeconds;
+        constexpr double half = GameRig::tickSeconds / 2;
+        now += half;
+        while (hostPlatform.now + half <= now) {
+            hostPlatform.now += half;
             hostPlatform.deliverDueEvents();
-            if (hostWindow.timerEnabled()) recorder.timerExpired();
+            if (++halfTicks % 2 == 0 && hostWindow.timerEnabled()) recorder.timerExpired();
         }
         while (!toGuest.empty() && toGuest.front().first <= now) {
             replica.receive(*readEntries(toGuest.front().second));
@@ -67,7 +70,7 @@ struct DelayedMatch {
         }
     }
 
-    void tick() {
+    void step() {
         advance();
         replica.playReceived();
     }
@@ -83,24 +86,26 @@ struct DelayedMatch {
 
 TEST(OwnPlayerAhead, MovesAtTheKeyAndNeverStepsBackWhenTheHostsAnswerComes) {
     DelayedMatch match;
-    for (int i = 0; i < 20; ++i) match.tick();
+    for (int i = 0; i < 20; ++i) match.step();
     const std::size_t calls = match.hostWindow.announcements.size();
     const double speed = match.guest.playerSpeed();
     ASSERT_GT(speed, 0);
     std::vector<double> shown{match.shownBlueX()};
+    // A key every half tick: some reach the host between its ticks, so the
+    // replica is handed them a packet before it draws blue after them.
     for (int i = 0; i < 60; ++i) {
-        if (i < 30 && i % 2 == 0) {
+        if (i < 30) {
             const double before = match.shownBlueX();
-            match.guestPresses(Key::blueLeft);
-            EXPECT_EQ(match.shownBlueX(), before - speed) << "press " << i / 2 << " not shown at once";
+            match.guestPresses(Key::blueRight);
+            EXPECT_EQ(match.shownBlueX(), before + speed) << "press " << i << " not shown at once";
         }
-        match.tick();
+        match.step();
         shown.push_back(match.shownBlueX());
     }
     ASSERT_EQ(match.hostWindow.announcements.size(), calls) << "a point ended: no rally to watch";
     for (std::size_t i = 1; i < shown.size(); ++i)
-        EXPECT_LE(shown[i], shown[i - 1]) << "blue stepped back at tick " << i;
-    EXPECT_EQ(match.shownBlueX(), shown.front() - 15 * speed);
+        EXPECT_GE(shown[i], shown[i - 1]) << "blue stepped back at tick " << i;
+    EXPECT_EQ(match.shownBlueX(), shown.front() + 30 * speed);
     EXPECT_EQ(match.shownBlueX(), match.hostWindow.at(blueSprite).left) << "the two screens disagree";
 }
 
@@ -108,17 +113,17 @@ TEST(OwnPlayerAhead, MovesAtTheKeyAndNeverStepsBackWhenTheHostsAnswerComes) {
 // screen, until play resumes, and then by every move made meanwhile.
 TEST(OwnPlayerAhead, StandsStillInATimeoutAndCatchesUpWhenPlayResumes) {
     DelayedMatch match;
-    for (int i = 0; i < 20; ++i) match.tick();
+    for (int i = 0; i < 20; ++i) match.step();
     match.recorder.keyDown(Key::timeout);
-    for (int i = 0; i < 20; ++i) match.tick();
+    for (int i = 0; i < 20; ++i) match.step();
     ASSERT_FALSE(match.guestWindow.timerEnabled());
     const double before = match.shownBlueX();
     match.guestPresses(Key::blueLeft);
     match.guestPresses(Key::blueUp);
-    for (int i = 0; i < 20; ++i) match.tick();
+    for (int i = 0; i < 20; ++i) match.step();
     EXPECT_EQ(match.shownBlueX(), before);
     match.recorder.keyDown(Key::timeout);
-    for (int i = 0; i < 20; ++i) match.tick();
+    for (int i = 0; i < 20; ++i) match.step();
     EXPECT_EQ(match.shownBlueX(), before - match.guest.playerSpeed());
     EXPECT_EQ(match.shownBlueX(), match.hostWindow.at(blueSprite).left);
     EXPECT_EQ(match.guestWindow.at(blueSprite).top, match.hostWindow.at(blueSprite).top);

@@ -13,6 +13,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/window/game_window.h"
@@ -123,13 +124,16 @@ void JoinPage::close() {
     if (focusBefore_) focusBefore_->setFocus(Qt::OtherFocusReason);
 }
 
+// The list again, the game picked still picked; the address typed since is left alone.
 void JoinPage::listGames() {
-    const int row = games_->currentRow();
+    const QSignalBlocker quiet(games_);
+    const QString picked = games_->currentItem() ? games_->currentItem()->text() : QString();
     games_->clear();
     for (const LanFinder::Game& game : finder_->games())
         games_->addItem(
             QStringLiteral("%1 (%2)").arg(QString::fromStdString(game.hostName), shownAddress(game.address)));
-    if (row >= 0 && row < games_->count()) games_->setCurrentRow(row);
+    if (const auto same = games_->findItems(picked, Qt::MatchExactly); !picked.isEmpty() && !same.isEmpty())
+        games_->setCurrentItem(same.first());
     found_->setText(
         !finder_->listening()
             ? QCoreApplication::translate("Join", "This computer cannot listen for games on its network.")
@@ -170,9 +174,9 @@ bool JoinPage::eventFilter(QObject* watched, QEvent* event) {
 void JoinPage::fitToGame() {
     setGeometry(window_.fit().gameArea());
     const auto scaled = [factor = window_.fit().factor()](layout::Font font) {
-        QFont scaled = uiFont(font);
-        scaled.setPointSizeF(scaled.pointSizeF() * factor);
-        return scaled;
+        QFont shown = uiFont(font);
+        shown.setPixelSize(qRound(shown.pixelSize() * factor));
+        return shown;
     };
     setFont(scaled(textFont));
     title_->setFont(scaled(titleFont));

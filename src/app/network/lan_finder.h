@@ -20,7 +20,6 @@ public:
     struct Game {
         std::string hostName;
         JoinAddress address;
-        bool operator==(const Game&) const = default;
     };
 
     // `changed` runs whenever a game comes or goes.
