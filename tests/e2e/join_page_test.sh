@@ -69,7 +69,8 @@ wait_for 20 refused || fail "the wrong code was not refused: $(cat "$guest_error
 wait_for 10 ann_shown || fail "the refusal is not on the guest's screen"
 [ "$(caption_width)" = "$resume_width" ] || fail "the guest's game left its timeout"
 
-step "the right code joins: the guest shows the host's scoreboard"
+step "the right code joins: the guest shows the host's scoreboard, blue a person's on both"
+alone=$(board "$guest_window" alone)
 press F5
 wait_for 10 page_shown || fail "F5 showed no join page after the refusal"
 xdotool type --delay 20 "$address"
@@ -77,7 +78,8 @@ press Tab
 xdotool type --delay 20 "$code"
 press Return
 wait_for 10 page_hidden || fail "the join page stayed"
-wait_for 20 same_boards joined || fail "the guest's scoreboard is not the host's: $(cat "$guest_errors")"
+joined() { same_boards joined && ! looks_like "$alone" "$scoreboard"; }
+wait_for 20 joined || fail "the guest's scoreboard is not the host's with a friend: $(cat "$guest_errors")"
 
 step "Escape on the guest resumes both; after a point both show the same score"
 before=$(board "$guest_window" before)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -21,10 +22,11 @@
 
 namespace {
 // The court shows through, darkened, around the page's panel.
-const QColor shade(0, 0, 0, 150);
+const QColor shade(0, 0, 0, 170);
 constexpr layout::Font textFont{10, false};
 constexpr layout::Font titleFont{12, true};
 constexpr double panelShare = 0.62;  // of the game's width
+constexpr int listedRows = 5;        // the games shown without scrolling
 
 QString shownAddress(const JoinAddress& address) {
     return QStringLiteral("%1:%2").arg(QString::fromStdString(address.host)).arg(address.port);
@@ -108,6 +110,9 @@ void JoinPage::open() {
     focusBefore_ = QApplication::focusWidget();
     problem_->clear();
     games_->clear();
+    // The last address stays, ready to be typed over; a code is good for one try.
+    address_->selectAll();
+    code_->clear();
     finder_.emplace([this] { listGames(); });
     listGames();
     window_.attach(*this);
@@ -180,6 +185,7 @@ void JoinPage::fitToGame() {
     };
     setFont(scaled(textFont));
     title_->setFont(scaled(titleFont));
+    games_->setFixedHeight(QFontMetrics(font()).lineSpacing() * listedRows + 2 * games_->frameWidth() + 4);
     panel_->setFixedWidth(static_cast<int>(width() * panelShare));
 }
 
