@@ -114,10 +114,16 @@ int main(int argc, char** argv) {
     ahead.move(blueSprite, 5000, 9000);
 
     std::vector<double> seconds;
-    for (int i = 0; i < presses; ++i)
+    int moved = 0;
+    for (int i = 0; i < presses; ++i) {
+        const QRect before = window.pixelPlace(blueSprite);
         seconds.push_back(pressToFrame(window, i % 2 ? Qt::Key_Right : Qt::Key_Left));
-    std::printf("guest key to own move on screen, %d presses: median %.2f ms, 90th %.2f ms, most %.2f ms\n",
-                presses, percentile(seconds, 0.5) * 1000, percentile(seconds, 0.9) * 1000,
-                *std::ranges::max_element(seconds) * 1000);
+        moved += window.pixelPlace(blueSprite) != before;
+    }
+    std::printf(
+        "guest key to own move on screen, %d presses (%d moved the sprite): median %.2f ms, "
+        "90th %.2f ms, most %.2f ms\n",
+        presses, moved, percentile(seconds, 0.5) * 1000, percentile(seconds, 0.9) * 1000,
+        *std::ranges::max_element(seconds) * 1000);
     return 0;
 }
