@@ -62,6 +62,7 @@ private:
     Window& screen_;
     Platform& platform_;
     std::unique_ptr<EnetLink> link_;
+    std::optional<LanBeacon> beacon_;  // while waiting for the friend
     Stage stage_ = Stage::closed;
     std::string code_;
     std::string nonce_;
@@ -71,6 +72,5 @@ private:
     QTimer sendTimer_;
     KeysReceived keys_;
     Notice notice_;
-    std::optional<LanBeacon> beacon_;  // while waiting
-    int dropped_ = 0;                  // packets that were not right
+    int dropped_ = 0;  // packets that were not right
 };

@@ -42,67 +42,76 @@ JoinPage::JoinPage(GameWindow& window, WindowEvents& game, Join join)
 }
 
 void JoinPage::build() {
-    auto* panel = panel_ = new QFrame(this);
-    panel->setFrameShape(QFrame::StyledPanel);
-    panel->setAutoFillBackground(true);
-    auto* title = title_ = new QLabel(QCoreApplication::translate("Join", "Join a friend's game"), panel);
-    auto* gamesLabel = new QLabel(QCoreApplication::translate("Join", "Games on your network:"), panel);
-    games_ = new QListWidget(panel);
+    panel_ = new QFrame(this);
+    panel_->setFrameShape(QFrame::StyledPanel);
+    panel_->setAutoFillBackground(true);
+    title_ = new QLabel(QCoreApplication::translate("Join", "Join a friend's game"), panel_);
+    auto* gamesLabel = new QLabel(QCoreApplication::translate("Join", "Games on your network:"), panel_);
+    games_ = new QListWidget(panel_);
     games_->setObjectName(QStringLiteral("joinGames"));
     games_->setAccessibleName(QCoreApplication::translate("Join", "Games on your network"));
     gamesLabel->setBuddy(games_);
-    found_ = new QLabel(panel);
+    found_ = new QLabel(panel_);
     found_->setWordWrap(true);
-    address_ = new QLineEdit(panel);
-    address_->setObjectName(QStringLiteral("joinAddress"));
-    address_->setAccessibleName(QCoreApplication::translate("Join", "Address"));
-    address_->setAccessibleDescription(
-        QCoreApplication::translate("Join", "Your friend's address, as HOST or HOST:PORT"));
-    code_ = new QLineEdit(panel);
-    code_->setObjectName(QStringLiteral("joinCode"));
-    code_->setAccessibleName(QCoreApplication::translate("Join", "Join code"));
-    code_->setAccessibleDescription(QCoreApplication::translate(
-        "Join", "The code your friend's screen shows; left empty, it is asked for later"));
-    problem_ = new QLabel(panel);
+    address_ = lineEdit("joinAddress", QCoreApplication::translate("Join", "Address"),
+                        QCoreApplication::translate("Join", "Your friend's address, as HOST or HOST:PORT"));
+    code_ = lineEdit("joinCode", QCoreApplication::translate("Join", "Join code"),
+                     QCoreApplication::translate(
+                         "Join", "The code your friend's screen shows; left empty, it is asked for later"));
+    problem_ = new QLabel(panel_);
     problem_->setObjectName(QStringLiteral("joinProblem"));
     problem_->setWordWrap(true);
     problem_->setAccessibleName(QCoreApplication::translate("Join", "Problem"));
     QPalette warning = problem_->palette();
     warning.setColor(QPalette::WindowText, Qt::darkRed);
     problem_->setPalette(warning);
-    auto* joinButton = new QPushButton(QCoreApplication::translate("Join", "Join"), panel);
-    auto* cancelButton = new QPushButton(QCoreApplication::translate("Join", "Cancel"), panel);
 
+    auto* column = new QVBoxLayout(panel_);
+    column->addWidget(title_);
+    column->addWidget(gamesLabel);
+    column->addWidget(games_);
+    column->addWidget(found_);
     auto* form = new QFormLayout;
     form->addRow(QCoreApplication::translate("Join", "Address (HOST or HOST:PORT):"), address_);
     form->addRow(QCoreApplication::translate("Join", "Join code:"), code_);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(joinButton);
-    buttons->addWidget(cancelButton);
-    auto* column = new QVBoxLayout(panel);
-    for (QWidget* w : {static_cast<QWidget*>(title), static_cast<QWidget*>(gamesLabel),
-                       static_cast<QWidget*>(games_), static_cast<QWidget*>(found_)})
-        column->addWidget(w);
     column->addLayout(form);
     column->addWidget(problem_);
-    column->addLayout(buttons);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(panel, 0, Qt::AlignCenter);
-
+    column->addLayout(buttons());
+    (new QVBoxLayout(this))->addWidget(panel_, 0, Qt::AlignCenter);
     setTabOrder(games_, address_);
     setTabOrder(address_, code_);
-    setTabOrder(code_, joinButton);
-    setTabOrder(joinButton, cancelButton);
+
     connect(games_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && finder_ && static_cast<std::size_t>(row) < finder_->games().size())
-            address_->setText(shownAddress(finder_->games()[static_cast<std::size_t>(row)].address));
+        const auto games = finder_ ? finder_->games() : std::vector<LanFinder::Game>{};
+        if (row >= 0 && static_cast<std::size_t>(row) < games.size())
+            address_->setText(shownAddress(games[static_cast<std::size_t>(row)].address));
     });
     connect(games_, &QListWidget::itemActivated, this, [this] { code_->setFocus(); });
     connect(address_, &QLineEdit::returnPressed, this, [this] { join(); });
     connect(code_, &QLineEdit::returnPressed, this, [this] { join(); });
-    connect(joinButton, &QPushButton::clicked, this, [this] { join(); });
-    connect(cancelButton, &QPushButton::clicked, this, [this] { close(); });
+}
+
+QLineEdit* JoinPage::lineEdit(const char* name, const QString& accessibleName, const QString& description) {
+    auto* edit = new QLineEdit(panel_);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setAccessibleName(accessibleName);
+    edit->setAccessibleDescription(description);
+    return edit;
+}
+
+// Join and Cancel, after the code in the tab order.
+QHBoxLayout* JoinPage::buttons() {
+    auto* join = new QPushButton(QCoreApplication::translate("Join", "Join"), panel_);
+    auto* cancel = new QPushButton(QCoreApplication::translate("Join", "Cancel"), panel_);
+    setTabOrder(code_, join);
+    setTabOrder(join, cancel);
+    connect(join, &QPushButton::clicked, this, [this] { this->join(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { backToGame(); });
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(join);
+    row->addWidget(cancel);
+    return row;
 }
 
 void JoinPage::open() {
@@ -122,7 +131,7 @@ void JoinPage::open() {
     address_->setFocus(Qt::OtherFocusReason);
 }
 
-void JoinPage::close() {
+void JoinPage::backToGame() {
     hide();
     finder_.reset();
     window_.attach(game_);
@@ -156,17 +165,17 @@ void JoinPage::join() {
         return problem_->setText(QCoreApplication::translate(
             "Join", "Type your friend's address, or pick a game found on your network."));
     const std::string code = code_->text().trimmed().toStdString();
-    close();
+    backToGame();
     join_(*address, code);
 }
 
 // Escape, which the window hands on as the timeout key, goes back to the game.
 void JoinPage::keyDown(Key key) {
-    if (key == Key::timeout) close();
+    if (key == Key::timeout) backToGame();
 }
 
 void JoinPage::windowClosed() {
-    close();
+    backToGame();
     game_.windowClosed();
 }
 

@@ -15,6 +15,7 @@
 
 class GameWindow;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -50,11 +51,13 @@ protected:
 
 private:
     void build();
+    QLineEdit* lineEdit(const char* name, const QString& accessibleName, const QString& description);
+    QHBoxLayout* buttons();
     void fitToGame();
     void listGames();
     void join();
     // Back to the game's timeout, as it was.
-    void close();
+    void backToGame();
 
     GameWindow& window_;
     WindowEvents& game_;
