@@ -467,6 +467,77 @@ FÜR SPIELER 2</translation>
     </message>
 </context>
 <context>
+    <name>Join</name>
+    <message>
+        <source>F5 in a timeout: join a friend&apos;s game on another computer.</source>
+        <translation>F5 in einer Auszeit: dem Spiel eines Freundes an einem anderen Computer beitreten.</translation>
+    </message>
+    <message>
+        <source>Join a friend&apos;s game</source>
+        <translation>Dem Spiel eines Freundes beitreten</translation>
+    </message>
+    <message>
+        <source>Games on your network:</source>
+        <translation>Spiele in Ihrem Netzwerk:</translation>
+    </message>
+    <message>
+        <source>Games on your network</source>
+        <translation>Spiele in Ihrem Netzwerk</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Your friend&apos;s address, as HOST or HOST:PORT</source>
+        <translation>Die Adresse Ihres Freundes, als HOST oder HOST:PORT</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Beitrittscode</translation>
+    </message>
+    <message>
+        <source>The code your friend&apos;s screen shows; left empty, it is asked for later</source>
+        <translation>Der Code auf dem Bildschirm Ihres Freundes; bleibt er leer, wird er später erfragt</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Address (HOST or HOST:PORT):</source>
+        <translation>Adresse (HOST oder HOST:PORT):</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Beitrittscode:</translation>
+    </message>
+    <message>
+        <source>This computer cannot listen for games on its network.</source>
+        <translation>Dieser Computer kann in seinem Netzwerk nicht nach Spielen suchen.</translation>
+    </message>
+    <message>
+        <source>Looking for games on your network…</source>
+        <translation>Suche nach Spielen in Ihrem Netzwerk…</translation>
+    </message>
+    <message>
+        <source>The port after the colon is a number from 1 to 65535.</source>
+        <translation>Der Port nach dem Doppelpunkt ist eine Zahl von 1 bis 65535.</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s address, or pick a game found on your network.</source>
+        <translation>Geben Sie die Adresse Ihres Freundes ein, oder wählen Sie ein Spiel aus Ihrem Netzwerk.</translation>
+    </message>
+</context>
+<context>
     <name>Network</name>
     <message>
         <source>The link to the host went quiet.</source>

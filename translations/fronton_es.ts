@@ -467,6 +467,77 @@ PARA EL JUGADOR 2</translation>
     </message>
 </context>
 <context>
+    <name>Join</name>
+    <message>
+        <source>F5 in a timeout: join a friend&apos;s game on another computer.</source>
+        <translation>F5 en un tiempo muerto: unirse a la partida de un amigo en otro ordenador.</translation>
+    </message>
+    <message>
+        <source>Join a friend&apos;s game</source>
+        <translation>Unirse a la partida de un amigo</translation>
+    </message>
+    <message>
+        <source>Games on your network:</source>
+        <translation>Partidas en su red:</translation>
+    </message>
+    <message>
+        <source>Games on your network</source>
+        <translation>Partidas en su red</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Your friend&apos;s address, as HOST or HOST:PORT</source>
+        <translation>La dirección de su amigo, como HOST o HOST:PORT</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Código para unirse</translation>
+    </message>
+    <message>
+        <source>The code your friend&apos;s screen shows; left empty, it is asked for later</source>
+        <translation>El código que muestra la pantalla de su amigo; si lo deja vacío, se le pedirá después</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Address (HOST or HOST:PORT):</source>
+        <translation>Dirección (HOST o HOST:PORT):</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Código para unirse:</translation>
+    </message>
+    <message>
+        <source>This computer cannot listen for games on its network.</source>
+        <translation>Este ordenador no puede buscar partidas en su red.</translation>
+    </message>
+    <message>
+        <source>Looking for games on your network…</source>
+        <translation>Buscando partidas en su red…</translation>
+    </message>
+    <message>
+        <source>The port after the colon is a number from 1 to 65535.</source>
+        <translation>El puerto tras los dos puntos es un número del 1 al 65535.</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s address, or pick a game found on your network.</source>
+        <translation>Escriba la dirección de su amigo, o elija una partida encontrada en su red.</translation>
+    </message>
+</context>
+<context>
     <name>Network</name>
     <message>
         <source>The link to the host went quiet.</source>

@@ -467,6 +467,77 @@ TANTOA IZAN DEZAKE</translation>
     </message>
 </context>
 <context>
+    <name>Join</name>
+    <message>
+        <source>F5 in a timeout: join a friend&apos;s game on another computer.</source>
+        <translation>F5 atsedenaldian: beste ordenagailu bateko lagun baten partidara batu.</translation>
+    </message>
+    <message>
+        <source>Join a friend&apos;s game</source>
+        <translation>Lagun baten partidara batu</translation>
+    </message>
+    <message>
+        <source>Games on your network:</source>
+        <translation>Zure sareko partidak:</translation>
+    </message>
+    <message>
+        <source>Games on your network</source>
+        <translation>Zure sareko partidak</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Helbidea</translation>
+    </message>
+    <message>
+        <source>Your friend&apos;s address, as HOST or HOST:PORT</source>
+        <translation>Zure lagunaren helbidea, HOST edo HOST:PORT gisa</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Batzeko kodea</translation>
+    </message>
+    <message>
+        <source>The code your friend&apos;s screen shows; left empty, it is asked for later</source>
+        <translation>Zure lagunaren pantailak erakusten duen kodea; hutsik utziz gero, geroago eskatuko da</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Arazoa</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Batu</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Utzi</translation>
+    </message>
+    <message>
+        <source>Address (HOST or HOST:PORT):</source>
+        <translation>Helbidea (HOST edo HOST:PORT):</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Batzeko kodea:</translation>
+    </message>
+    <message>
+        <source>This computer cannot listen for games on its network.</source>
+        <translation>Ordenagailu honek ezin du bere sarean partidarik bilatu.</translation>
+    </message>
+    <message>
+        <source>Looking for games on your network…</source>
+        <translation>Zure sareko partidak bilatzen…</translation>
+    </message>
+    <message>
+        <source>The port after the colon is a number from 1 to 65535.</source>
+        <translation>Bi puntuen ondoko ataka 1 eta 65535 arteko zenbaki bat da.</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s address, or pick a game found on your network.</source>
+        <translation>Idatzi zure lagunaren helbidea, edo aukeratu zure sarean aurkitutako partida bat.</translation>
+    </message>
+</context>
+<context>
     <name>Network</name>
     <message>
         <source>The link to the host went quiet.</source>

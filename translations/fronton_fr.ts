@@ -467,6 +467,77 @@ POUR LE JOUEUR 2</translation>
     </message>
 </context>
 <context>
+    <name>Join</name>
+    <message>
+        <source>F5 in a timeout: join a friend&apos;s game on another computer.</source>
+        <translation>F5 pendant un temps mort : rejoindre la partie d’un ami sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Join a friend&apos;s game</source>
+        <translation>Rejoindre la partie d’un ami</translation>
+    </message>
+    <message>
+        <source>Games on your network:</source>
+        <translation>Parties sur votre réseau :</translation>
+    </message>
+    <message>
+        <source>Games on your network</source>
+        <translation>Parties sur votre réseau</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Your friend&apos;s address, as HOST or HOST:PORT</source>
+        <translation>L’adresse de votre ami, sous la forme HOST ou HOST:PORT</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Code pour se joindre</translation>
+    </message>
+    <message>
+        <source>The code your friend&apos;s screen shows; left empty, it is asked for later</source>
+        <translation>Le code affiché sur l’écran de votre ami ; laissé vide, il sera demandé plus tard</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Address (HOST or HOST:PORT):</source>
+        <translation>Adresse (HOST ou HOST:PORT) :</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Code pour se joindre :</translation>
+    </message>
+    <message>
+        <source>This computer cannot listen for games on its network.</source>
+        <translation>Cet ordinateur ne peut pas chercher de parties sur son réseau.</translation>
+    </message>
+    <message>
+        <source>Looking for games on your network…</source>
+        <translation>Recherche de parties sur votre réseau…</translation>
+    </message>
+    <message>
+        <source>The port after the colon is a number from 1 to 65535.</source>
+        <translation>Le port après les deux-points est un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s address, or pick a game found on your network.</source>
+        <translation>Tapez l’adresse de votre ami, ou choisissez une partie trouvée sur votre réseau.</translation>
+    </message>
+</context>
+<context>
     <name>Network</name>
     <message>
         <source>The link to the host went quiet.</source>

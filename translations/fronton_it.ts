@@ -467,6 +467,77 @@ PER IL GIOCATORE 2</translation>
     </message>
 </context>
 <context>
+    <name>Join</name>
+    <message>
+        <source>F5 in a timeout: join a friend&apos;s game on another computer.</source>
+        <translation>F5 durante una pausa: unisciti alla partita di un amico su un altro computer.</translation>
+    </message>
+    <message>
+        <source>Join a friend&apos;s game</source>
+        <translation>Unisciti alla partita di un amico</translation>
+    </message>
+    <message>
+        <source>Games on your network:</source>
+        <translation>Partite nella tua rete:</translation>
+    </message>
+    <message>
+        <source>Games on your network</source>
+        <translation>Partite nella tua rete</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Your friend&apos;s address, as HOST or HOST:PORT</source>
+        <translation>L’indirizzo del tuo amico, come HOST o HOST:PORT</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Codice per unirsi</translation>
+    </message>
+    <message>
+        <source>The code your friend&apos;s screen shows; left empty, it is asked for later</source>
+        <translation>Il codice che mostra lo schermo del tuo amico; se lo lasci vuoto, ti sarà chiesto dopo</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Unisciti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Address (HOST or HOST:PORT):</source>
+        <translation>Indirizzo (HOST o HOST:PORT):</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Codice per unirsi:</translation>
+    </message>
+    <message>
+        <source>This computer cannot listen for games on its network.</source>
+        <translation>Questo computer non può cercare partite nella sua rete.</translation>
+    </message>
+    <message>
+        <source>Looking for games on your network…</source>
+        <translation>Ricerca di partite nella tua rete…</translation>
+    </message>
+    <message>
+        <source>The port after the colon is a number from 1 to 65535.</source>
+        <translation>La porta dopo i due punti è un numero da 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s address, or pick a game found on your network.</source>
+        <translation>Scrivi l’indirizzo del tuo amico, o scegli una partita trovata nella tua rete.</translation>
+    </message>
+</context>
+<context>
     <name>Network</name>
     <message>
         <source>The link to the host went quiet.</source>

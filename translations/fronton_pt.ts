@@ -467,6 +467,77 @@ PARA O JOGADOR 2</translation>
     </message>
 </context>
 <context>
+    <name>Join</name>
+    <message>
+        <source>F5 in a timeout: join a friend&apos;s game on another computer.</source>
+        <translation>F5 num tempo morto: juntar-se ao jogo de um amigo noutro computador.</translation>
+    </message>
+    <message>
+        <source>Join a friend&apos;s game</source>
+        <translation>Juntar-se ao jogo de um amigo</translation>
+    </message>
+    <message>
+        <source>Games on your network:</source>
+        <translation>Jogos na sua rede:</translation>
+    </message>
+    <message>
+        <source>Games on your network</source>
+        <translation>Jogos na sua rede</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Your friend&apos;s address, as HOST or HOST:PORT</source>
+        <translation>O endereço do seu amigo, como HOST ou HOST:PORT</translation>
+    </message>
+    <message>
+        <source>Join code</source>
+        <translation>Código para se juntar</translation>
+    </message>
+    <message>
+        <source>The code your friend&apos;s screen shows; left empty, it is asked for later</source>
+        <translation>O código que o ecrã do seu amigo mostra; se o deixar vazio, será pedido depois</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>Join</source>
+        <translation>Juntar-se</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Address (HOST or HOST:PORT):</source>
+        <translation>Endereço (HOST ou HOST:PORT):</translation>
+    </message>
+    <message>
+        <source>Join code:</source>
+        <translation>Código para se juntar:</translation>
+    </message>
+    <message>
+        <source>This computer cannot listen for games on its network.</source>
+        <translation>Este computador não consegue procurar jogos na sua rede.</translation>
+    </message>
+    <message>
+        <source>Looking for games on your network…</source>
+        <translation>À procura de jogos na sua rede…</translation>
+    </message>
+    <message>
+        <source>The port after the colon is a number from 1 to 65535.</source>
+        <translation>A porta depois dos dois pontos é um número de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>Type your friend&apos;s address, or pick a game found on your network.</source>
+        <translation>Escreva o endereço do seu amigo, ou escolha um jogo encontrado na sua rede.</translation>
+    </message>
+</context>
+<context>
     <name>Network</name>
     <message>
         <source>The link to the host went quiet.</source>

@@ -26,6 +26,7 @@ public:
     void showAndActivate() override { real_.showAndActivate(); }
     void blueChangedHands() override { real_.blueChangedHands(); }
     void showControls() override { real_.showControls(); }
+    void showJoinPage() override { real_.showJoinPage(); }
 
 private:
     Window& real_;

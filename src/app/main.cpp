@@ -7,8 +7,8 @@
 #include "app/desktop/command_line.h"
 #include "app/desktop/qt_platform.h"
 #include "app/desktop/translations.h"
-#include "app/network/guest_room.h"
 #include "app/network/host_room.h"
+#include "app/network/joining.h"
 #include "app/pads/gamepads.h"
 #include "app/screen_reader/window_accessibility.h"
 #include "app/window/after_first_frame.h"
@@ -49,12 +49,11 @@ int main(int argc, char** argv) {
     } else {
         window.attach(game);
     }
+    Joining joining(window, platform, game);
+    // A host's game is not a guest's too.
+    if (!host) window.setJoinPage([&joining] { joining.showPage(); });
     game.startUp();
-    std::optional<GuestRoom> guest;
-    if (options.join) {
-        guest.emplace(window, platform, game);
-        guest->join(options.join->host, options.join->port, options.join->code);
-    }
+    if (options.join) joining.join({options.join->host, options.join->port}, options.join->code);
     // Looked for once the first frame is out: it never waits for pads.
     Gamepads pads(window);
     window.setPads({[&pads] { return pads.sidesSaid(); }, [&pads] { pads.swapSides(); }});

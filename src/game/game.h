@@ -104,9 +104,12 @@ private:
 public:
     // From the window, for every key-down: arrows move player 1, Space swings
     // up, Escape toggles the timeout, End asks to quit, F3 shows the records; a
-    // second person's keys move blue, F2 in timeout hands blue over, and F4 in
-    // timeout shows the controls page.
+    // second person's keys move blue, F2 in timeout hands blue over, F4 in
+    // timeout shows the controls page and F5 the page to join a friend's game.
     void keyDown(Key key) override;
+    // How far a person's player steps at a key: a guest shows its own steps
+    // before its host's game has taken them.
+    double playerSpeed() const { return m.playerSpeed; }
 
 private:
     // One side's key: its player steps by the player speed within the court, or readies its throw.

@@ -6,6 +6,7 @@
 
 #include "constants/court.h"
 #include "game/game.h"
+#include "game/player_step.h"
 #include "game/side_controls.h"
 #include "interface/side_keys.h"
 
@@ -25,6 +26,9 @@ void Game::keyDown(Key key) {
     case Key::controls:
         if (m.inTimeout) w.showControls();
         break;
+    case Key::joinFriend:
+        if (m.inTimeout) w.showJoinPage();
+        break;
     default: break;
     }
 }
@@ -34,10 +38,9 @@ void Game::steer(Side side, Key key) {
     const SideKeys& keys = keysOf(side);
     SideState& s = m.side(side);
     s.throwUp = key == keys.throwUp;
-    if (key == keys.left) s.x = std::max(s.x - m.playerSpeed, court::areaLeft);
-    if (key == keys.up) s.y = std::max(s.y - m.playerSpeed, court::areaTop);
-    if (key == keys.right) s.x = std::min(s.x + m.playerSpeed, court::areaRight);
-    if (key == keys.down) s.y = std::min(s.y + m.playerSpeed, court::areaBottom);
+    const CourtPlace to = stepped({s.x, s.y}, keys, key, m.playerSpeed);
+    s.x = to.x;
+    s.y = to.y;
 }
 
 // Blue moves only once red has not caught.

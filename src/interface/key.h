@@ -27,4 +27,6 @@ enum class Key {
     records,
     // In a timeout, shows the page of each side's keys.
     controls,
+    // In a timeout: the page to join a friend's game on another computer.
+    joinFriend,
 };

@@ -43,4 +43,7 @@ public:
     // Shows the page where the players see and change each side's keys; no
     // key reaches the game while it shows.
     virtual void showControls() = 0;
+    // The page where the player joins a friend's game on another computer,
+    // over the court; the game stays in its timeout behind it.
+    virtual void showJoinPage() = 0;
 };

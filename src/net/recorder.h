@@ -46,6 +46,8 @@ public:
     void showAndActivate() override { window_.showAndActivate(); }
     void blueChangedHands() override { window_.blueChangedHands(); }
     void showControls() override { window_.showControls(); }
+    // The host's own page: nothing the match takes in.
+    void showJoinPage() override { window_.showJoinPage(); }
 
     // Platform
     double clock() override;

@@ -71,6 +71,8 @@ public:
     void blueChangedHands() override { screen_.blueChangedHands(); }
     // The host's keys are the host's to change.
     void showControls() override {}
+    // The host's page, not the guest's.
+    void showJoinPage() override {}
 
     // Platform
     double clock() override;

@@ -84,8 +84,9 @@ void scheduleStorm(HostAndGuest& both, unsigned seed) {
     for (double t = 1; t < 2000; t += std::uniform_real_distribution<double>(0.05, 0.6)(random)) {
         const int pick = std::uniform_int_distribution<int>(0, 199)(random);
         if (pick == 0) {
-            // A timeout, the second person's hand-over and back, and play again.
+            // A timeout, the join page, the second person's hand-over and back, and play again.
             both.hostPlatform.at(t, [&r] { r.keyDown(Key::timeout); });
+            both.hostPlatform.at(t + 0.3, [&r] { r.keyDown(Key::joinFriend); });
             both.hostPlatform.at(t + 0.5, [&r] { r.keyDown(Key::handOverBlue); });
             both.hostPlatform.at(t + 0.7, [&r] { r.keyDown(Key::handOverBlue); });
             both.hostPlatform.at(t + 1, [&r] { r.keyDown(Key::timeout); });
@@ -149,6 +150,9 @@ TEST(Replica, PlaysTheHostsWholeMatchThroughAKeyStormAndDeclinedQuitPrompts) {
         EXPECT_EQ(both.guestPlatform.files[settingsFileName], HostAndGuest::guestSettings);
         EXPECT_TRUE(both.guestPlatform.promptsShown.empty());
         EXPECT_TRUE(both.guestPlatform.addresses.empty());
+        // The host's join page shows on the host's screen alone.
+        EXPECT_GT(both.hostWindow.joinPages, 0);
+        EXPECT_EQ(both.guestWindow.joinPages, 0);
     }
 }
 

@@ -127,6 +127,18 @@ TEST(Timeout, TakesEditedSettingsIntoPlay) {
     EXPECT_FALSE(rig.window.timerEnabled());
 }
 
+// F5 asks the window for the join page in a timeout, and for nothing in play.
+TEST(Timeout, F5ShowsTheJoinPageOnlyInATimeout) {
+    GameRig rig;
+    rig.loadQuietAndResume();
+    rig.press(Key::joinFriend);
+    EXPECT_EQ(rig.window.joinPages, 0);
+    rig.press(Key::timeout);
+    rig.press(Key::joinFriend);
+    EXPECT_EQ(rig.window.joinPages, 1);
+    EXPECT_TRUE(rig.m.inTimeout);
+}
+
 TEST(Timeout, AClickOnTheLabelDoesWhatEscapeDoes) {
     GameRig rig;
     rig.loadQuietAndResume();

@@ -92,7 +92,8 @@ wait "$guest_pid" 2>/dev/null
 said_quiet() { grep -q 'The link to your friend went quiet' "$host_errors"; }
 wait_for 20 said_quiet || fail "the host did not say the friend was gone: $(cat "$host_errors")"
 on "$host_window"
-ann_shown || fail "the host's screen did not say the friend was gone"
+# Said on standard error a moment before the screen has painted it.
+wait_for 10 ann_shown || fail "the host's screen did not say the friend was gone"
 cmp -s <(printf '%s' "$guest_settings") "$guest_folder/settings" || fail "the guest's settings changed"
 kill -KILL "$host_pid"
 wait "$host_pid" 2>/dev/null

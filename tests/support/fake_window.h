@@ -39,6 +39,7 @@ public:
 
     void blueChangedHands() override {}
     void showControls() override { ++controlsShown; }
+    void showJoinPage() override { ++joinPages; }
 
     ControlState& at(Control c) { return controls[static_cast<std::size_t>(c)]; }
     const ControlState& at(Control c) const { return controls[static_cast<std::size_t>(c)]; }
@@ -51,4 +52,5 @@ public:
     bool shown = false;
     int activations = 0;    // times raised and activated
     int controlsShown = 0;  // times the controls page was asked for
+    int joinPages = 0;      // times the join page was asked for
 };

@@ -22,7 +22,7 @@ TEST(GameKeys, TheSevenGameKeysAreTheirOwnAndEveryOtherKeyIsOther) {
         {Qt::Key_Down, Key::down},  {Qt::Key_Escape, Key::timeout}, {Qt::Key_Space, Key::throwUp},
         {Qt::Key_End, Key::quit},   {Qt::Key_Q, Key::other},        {Qt::Key_7, Key::other},
         {Qt::Key_F1, Key::other},   {Qt::Key_Return, Key::other},   {Qt::Key_Home, Key::other},
-        {Qt::Key_Menu, Key::other},
+        {Qt::Key_Menu, Key::other}, {Qt::Key_F5, Key::joinFriend},  {Qt::Key_F6, Key::other},
     };
     for (const auto& [qtKey, key] : keys) EXPECT_EQ(gameKey(qtKey, 0, 0, defaultKeyPlaces), key) << qtKey;
 }

@@ -12,6 +12,7 @@
 
 #include "app/desktop/translations.h"
 #include "constants/layout.h"
+#include "net/join_address.h"
 #include "net/packets.h"
 
 namespace {
@@ -36,20 +37,23 @@ QStringList withHostPort(QStringList arguments) {
     return arguments;
 }
 
-// 0, where `anyFree`, lets the system pick a free port.
-std::uint16_t portOf(const QString& text, bool anyFree = false) {
+[[noreturn]] void refusePort(const QString& text) {
+    refuse(QCoreApplication::translate("CommandLine", "'%1' is no port number").arg(text));
+}
+
+// The port to wait on; 0 lets the system pick a free one.
+std::uint16_t hostPortOf(const QString& text) {
     bool number = false;
     const uint port = text.toUInt(&number);
-    if (!number || (port == 0 && !anyFree) || port > 65535)
-        refuse(QCoreApplication::translate("CommandLine", "'%1' is no port number").arg(text));
+    if (!number || port > 65535) refusePort(text);
     return static_cast<std::uint16_t>(port);
 }
 
 // HOST or HOST:PORT.
 CommandLine::Join joinOf(const QString& address) {
-    const qsizetype colon = address.lastIndexOf(u':');
-    if (colon < 0) return {address.toStdString(), packet::defaultPort, {}};
-    return {address.left(colon).toStdString(), portOf(address.mid(colon + 1)), {}};
+    const auto read = readJoinAddress(address.toStdString());
+    if (!read) refusePort(address.mid(address.lastIndexOf(u':') + 1));
+    return {read->host, read->port, {}};
 }
 
 [[noreturn]] void printAndExit(const std::string& line) {
@@ -86,7 +90,8 @@ CommandLine readCommandLine(int argc, char** argv) {
         u'\n' + QCoreApplication::translate("CommandLine", "F3 shows your match records, and hides them.") +
         u'\n' +
         QCoreApplication::translate("CommandLine",
-                                    "F4 in a timeout shows each side's keys, and lets you change them."));
+                                    "F4 in a timeout shows each side's keys, and lets you change them.") +
+        u'\n' + QCoreApplication::translate("Join", "F5 in a timeout: join a friend's game on another computer."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help."));
     parser.addOption(help);
@@ -137,7 +142,7 @@ CommandLine readCommandLine(int argc, char** argv) {
     CommandLine chosen{.fullScreen = parser.isSet(fullScreen)};
     if (parser.isSet(host) && parser.isSet(join))
         refuse(QCoreApplication::translate("CommandLine", "--host and --join do not go together"));
-    if (parser.isSet(host)) chosen.hostPort = portOf(parser.value(host), true);
+    if (parser.isSet(host)) chosen.hostPort = hostPortOf(parser.value(host));
     if (parser.isSet(join)) {
         chosen.join = joinOf(parser.value(join));
         chosen.join->code = parser.value(code).toStdString();

@@ -19,7 +19,8 @@ GuestRoom::GuestRoom(GameWindow& window, Platform& platform, Game& own)
       own_(own),
       notice_(window),
       screen_(window),
-      replica_(screen_, platform) {
+      ahead_(screen_, [this] { return copy_ ? copy_->playerSpeed() : 0.0; }),
+      replica_(ahead_, platform) {
     QObject::connect(&resend_, &QTimer::timeout, [this] { sendKeys(); });
     replica_.awaitEntries = [this] {
         const int before = arrivals_;
@@ -90,7 +91,8 @@ void GuestRoom::welcomed() {
     notice_.hide();
     window_.attach(*this);
     copy_ = std::make_unique<Game>(replica_, replica_);
-    replica_.attach(*copy_);
+    ahead_.attach(*copy_);
+    replica_.attach(ahead_);
     resend_.start(resendMilliseconds);
 }
 
@@ -125,6 +127,7 @@ void GuestRoom::keyDown(Key key) {
     if (const auto hostKey = hostKeyOf(key)) {
         keys_.press(*hostKey);
         sendKeys();
+        if (blueKeys.owns(*hostKey)) ahead_.sent(*hostKey);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/network/enet_link.h"
 #include "app/network/notice.h"
+#include "app/network/own_player_ahead.h"
 #include "app/network/replica_screen.h"
 #include "app/window/game_window.h"
 #include "game/game.h"
@@ -26,6 +27,9 @@ public:
     GuestRoom(GameWindow& window, Platform& platform, Game& own);
     // Joins the host; the code is asked for on screen when it is empty.
     void join(const std::string& host, std::uint16_t port, const std::string& code);
+
+    // A join under way or a match playing: the room is not to be replaced.
+    bool inUse() const { return link_ != nullptr; }
 
     void keyDown(Key key) override;
     void windowClosed() override;
@@ -51,6 +55,7 @@ private:
     Game& own_;
     Notice notice_;
     ReplicaScreen screen_;
+    OwnPlayerAhead ahead_;
     Replica replica_;
     std::unique_ptr<Game> copy_;
     std::unique_ptr<EnetLink> link_;

@@ -63,6 +63,7 @@ bool HostRoom::open(std::uint16_t port) {
         return false;
     }
     stage_ = Stage::waiting;
+    beacon_.emplace(link_->port());
     code_ = newJoinCode();
     std::string where;
     for (const std::string& address : joinAddresses(link_->port())) {
@@ -126,6 +127,7 @@ void HostRoom::welcome(ENetPeer* peer, const packet::Hello& hello) {
     if (hello.rules != rulesDigest()) return refuse(peer, Reason::otherRules);
     if (!sameProof(hello.proof, joinProof(code_, nonce_))) return refuse(peer, Reason::wrongCode);
     stage_ = Stage::playing;
+    beacon_.reset();
     link_->send(peer, EnetLink::reliable, packet::bytesOf(packet::Welcome{}));
     for (std::string& piece : backlog_)
         link_->send(peer, EnetLink::reliable, packet::bytesOf(packet::Entries{piece}));
@@ -201,6 +203,7 @@ void HostRoom::friendGone(const std::string& why) {
 
 void HostRoom::close() {
     stage_ = Stage::closed;
+    beacon_.reset();
     guest_ = nullptr;
     backlog_.clear();
     held_.clear();

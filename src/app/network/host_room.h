@@ -6,10 +6,12 @@
 #include <QTimer>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/network/enet_link.h"
+#include "app/network/lan_beacon.h"
 #include "app/network/notice.h"
 #include "interface/platform.h"
 #include "interface/window.h"
@@ -60,6 +62,7 @@ private:
     Window& screen_;
     Platform& platform_;
     std::unique_ptr<EnetLink> link_;
+    std::optional<LanBeacon> beacon_;  // while waiting for the friend
     Stage stage_ = Stage::closed;
     std::string code_;
     std::string nonce_;

@@ -25,6 +25,7 @@ public:
     void showAndActivate() override { w_.showAndActivate(); }
     void blueChangedHands() override { w_.blueChangedHands(); }
     void showControls() override {}
+    void showJoinPage() override {}
 
 private:
     Window& w_;

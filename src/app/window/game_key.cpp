@@ -35,6 +35,7 @@ Key gameKey(int qtKey, std::uint32_t nativeScanCode, std::uint32_t nativeVirtual
     case Qt::Key_F2: return Key::handOverBlue;
     case Qt::Key_F3: return Key::records;
     case Qt::Key_F4: return Key::controls;
+    case Qt::Key_F5: return Key::joinFriend;
     default: {
         const KeyPlace pressed = pressedPlace(qtKey, nativeScanCode, nativeVirtualKey);
         return places.keyAt(pressed.code, pressed.symbol).value_or(Key::other);

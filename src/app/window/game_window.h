@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <functional>
 #include <optional>
 
 #include "app/window/controls_page.h"
@@ -53,6 +54,9 @@ public:
     void showAndActivate() override;
     void blueChangedHands() override;
     void showControls() override;
+    void showJoinPage() override {
+        if (showJoinPage_) showJoinPage_();
+    }
     bool bluePlayedByPerson() const override;
 
     using QWidget::isVisible;
@@ -90,6 +94,8 @@ public:
     ControlsPage& controlsPage();
     // What the controls page says of the pads, and how it swaps them.
     void setPads(ControlsPage::Pads pads);
+    // What shows the join page when the game asks for it; until set, nothing.
+    void setJoinPage(std::function<void()> show) { showJoinPage_ = std::move(show); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -127,6 +133,7 @@ private:
     bool keyboardClaimed_ = false;  // at start-up, by the first showAndActivate
     ScreenFit fit_;
     FullScreen fullScreen_{*this};
+    std::function<void()> showJoinPage_;
     KeyRouter keys_{[this]() -> WindowEvents& { return *events_; }, fullScreen_};
     KeyLabels labels_ = KeyLabels::ofDisplay();
     std::unique_ptr<ControlsPage> controlsPage_;

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QTimer>
+#include <QUdpSocket>
+#include <cstdint>
+
+// A host waiting for a friend says so on the local network a few times a
+// second (net/beacon.h), on the beacon's own UDP port: to the IPv4 broadcast
+// address of every network it is on, the loopback's among them, and to every
+// IPv6 node on each link (ff02::1). Its sockets exist only while it does.
+class LanBeacon {
+public:
+    explicit LanBeacon(std::uint16_t gamePort);
+
+private:
+    void announce();
+
+    QByteArray datagram_;
+    QUdpSocket ipv4_, ipv6_;
+    QTimer timer_;
+};

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Frontón developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "game/player_step.h"
+#include "interface/window.h"
+#include "interface/window_events.h"
+
+// The guest's own player answers its keys at once. The replica draws blue's
+// sprite where the host's game has it, a link behind the guest's keys; this
+// stands between the replica and its screen and shows the sprite where it
+// will be once the host has taken the moves sent since: the replica's last
+// place plus their steps. A move drops out only once the replica has been
+// handed it and has drawn blue after it, so the sprite never steps back when
+// the host's answer comes. In a timeout the sprite stays, as the host's does.
+class OwnPlayerAhead final : public Window, public WindowEvents {
+public:
+    // `screen` is where the replica draws; `speed` how far a move steps now.
+    OwnPlayerAhead(Window& screen, std::function<double()> speed);
+
+    // The replica's game: its events pass through here on their way to it.
+    void attach(WindowEvents& game) { game_ = &game; }
+    // One of blue's keys sent to the host.
+    void sent(Key key);
+
+    // Window: everything to the screen, blue's sprite ahead of the replica.
+    std::string text(Control c) const override { return screen_.text(c); }
+    void setText(Control c, const std::string& text) override { screen_.setText(c, text); }
+    bool isVisible(Control c) const override { return screen_.isVisible(c); }
+    void setVisible(Control c, bool visible) override { screen_.setVisible(c, visible); }
+    void move(Control c, double left, double top) override;
+    void setFocus(Control c) override { screen_.setFocus(c); }
+    bool timerEnabled() const override { return screen_.timerEnabled(); }
+    void setTimerEnabled(bool enabled) override { screen_.setTimerEnabled(enabled); }
+    void setKeyPreview(bool on) override { screen_.setKeyPreview(on); }
+    void show() override { screen_.show(); }
+    void showAndActivate() override { screen_.showAndActivate(); }
+    void blueChangedHands() override { screen_.blueChangedHands(); }
+    void showControls() override {}
+    void showJoinPage() override {}
+
+    // WindowEvents: everything to the replica's game, blue's keys noted as handed over.
+    void keyDown(Key key) override;
+    void timerExpired() override { game_->timerExpired(); }
+    void toggleTimeout() override { game_->toggleTimeout(); }
+    void donateClicked() override { game_->donateClicked(); }
+    void instructionsClicked() override { game_->instructionsClicked(); }
+    void windowClosed() override { game_->windowClosed(); }
+    void focusLost() override { game_->focusLost(); }
+    bool bluePlayedByPerson() const override { return game_->bluePlayedByPerson(); }
+
+private:
+    struct Move {
+        Key key;
+        bool handedOver = false;  // to the replica's game, not yet drawn
+    };
+    // Blue's sprite where the replica drew it, moved by every move still in the list.
+    void showAhead();
+
+    Window& screen_;
+    std::function<double()> speed_;
+    WindowEvents* game_ = nullptr;
+    std::optional<CourtPlace> drawn_;  // where the replica last drew blue's sprite
+    std::deque<Move> moves_;           // sent and not yet drawn by the replica, oldest first
+};
