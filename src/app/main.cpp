@@ -36,24 +36,19 @@ int main(int argc, char** argv) {
     QtPlatform platform(window);
     // Each side's keys as the player chose them; with no file, the defaults.
     window.setKeyPlaces(readControls(platform.readFile("controls").value_or("")));
-    // Only a host records its game, and only a host or a guest opens a socket.
-    std::optional<Recorder> recorder;
-    if (options.hostPort) recorder.emplace(window, platform);
-    Game game(recorder ? static_cast<Window&>(*recorder) : window,
-              recorder ? static_cast<Platform&>(*recorder) : platform);
-    std::optional<HostRoom> host;
-    if (recorder) {
-        recorder->attach(game);
-        host.emplace(*recorder, window, platform);
-        window.attach(*host);
-        host->open(*options.hostPort);
-    } else {
-        window.attach(game);
-    }
+    // The recorder stands before the game from the start, so that a friend
+    // can join the match at F2; it records nothing until then, and no socket
+    // opens unless someone hosts or joins.
+    Recorder recorder(window, platform);
+    Game game(recorder, recorder);
+    recorder.attach(game);
+    HostRoom host(recorder, game, window, platform);
+    window.attach(host);
     game.startUp();
+    if (options.hostPort) host.open(*options.hostPort);
     std::optional<GuestRoom> guest;
     if (options.join) {
-        guest.emplace(window, platform, game);
+        guest.emplace(window, platform, game, host);
         guest->join(options.join->host, options.join->port, options.join->code);
     }
     // Looked for once the first frame is out: it never waits for pads.

@@ -4,7 +4,9 @@
 #include "net/recorder.h"
 
 #include <cstdlib>
+#include <utility>
 
+#include "files/records_file.h"
 #include "files/settings_fields.h"
 
 using Kind = MatchEntry::Kind;
@@ -63,6 +65,13 @@ std::optional<std::string> Recorder::readFile(const std::string& name, std::size
     return bytes;
 }
 
+// While it records, a friend on another computer plays blue: the match's record says so.
+bool Recorder::writeFile(const std::string& name, const std::string& bytes) {
+    if (recording_ && name == recordsFileName)
+        return platform_.writeFile(name, withLastRecordFromAfar(bytes, false));
+    return platform_.writeFile(name, bytes);
+}
+
 void Recorder::endProgram() {
     add({.kind = Kind::ended});
     flushNow();
@@ -86,7 +95,9 @@ void Recorder::pass(const MatchEntry& event, const std::function<void(WindowEven
         } inside(eventDepth_);
         handle(*game_);
     }
-    if (eventDepth_ == 0) flushNow();
+    if (eventDepth_ > 0) return;
+    flushNow();
+    if (betweenCalls) std::exchange(betweenCalls, nullptr)();
 }
 
 namespace {
