@@ -126,7 +126,7 @@ QStringList lines() {
     page += paragraph(QT_TRANSLATE_NOOP(
         "Rules",
         "F2 in a timeout: a friend plays blue with the keys at W A S D's places and Left Shift; F2\n"
-        "again gives blue back to the computer. F3 shows your match records, and hides them."));
+        "again: a friend on another computer; once more: the computer. F3 shows or hides your records."));
     page += "";
     const QStringList left = paragraph(QT_TRANSLATE_NOOP("Rules",
                                                          "Enjoy the game, and good luck!\n"

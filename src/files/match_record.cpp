@@ -52,11 +52,10 @@ bool plainTimestamp(std::string_view text) {
 
 std::string recordLine(const MatchRecord& r) {
     const std::string_view blue = r.afar ? remote : r.bluePerson ? person : computer;
-    return r.when + ',' + std::string(blue) + ',' +
-           std::string(r.autoplay ? autoplay : person) + ',' + flag(r.talking) + ',' +
-           plainNumber(r.playerSpeed) + ',' + plainNumber(r.computerSpeed) + ',' + plainNumber(r.ballSpeed) +
-           ',' + std::to_string(r.redPoints) + ',' + std::to_string(r.bluePoints) + ',' +
-           std::to_string(r.seconds) + ',' + std::to_string(r.longestRally) + '\n';
+    return r.when + ',' + std::string(blue) + ',' + std::string(r.autoplay ? autoplay : person) + ',' +
+           flag(r.talking) + ',' + plainNumber(r.playerSpeed) + ',' + plainNumber(r.computerSpeed) + ',' +
+           plainNumber(r.ballSpeed) + ',' + std::to_string(r.redPoints) + ',' + std::to_string(r.bluePoints) +
+           ',' + std::to_string(r.seconds) + ',' + std::to_string(r.longestRally) + '\n';
 }
 
 std::optional<MatchRecord> readRecordLine(std::string_view line) {
@@ -76,6 +75,6 @@ std::optional<MatchRecord> readRecordLine(std::string_view line) {
     if (!bluePerson || !autoplayed || !talking || !playerSpeed || !computerSpeed || !ballSpeed || !red ||
         !blue || !seconds || !rally)
         return std::nullopt;
-    return MatchRecord{std::string(f[0]), *bluePerson, afar,      *autoplayed, *talking, *playerSpeed,
-                       *computerSpeed,    *ballSpeed,  *red,      *blue,       *seconds, *rally};
+    return MatchRecord{std::string(f[0]), *bluePerson, afar, *autoplayed, *talking, *playerSpeed,
+                       *computerSpeed,    *ballSpeed,  *red, *blue,       *seconds, *rally};
 }

@@ -24,7 +24,9 @@ struct RecordStatistics {
     bool twoPersonMatches = false;
     int afarWins = 0, afarLosses = 0;  // against friends on other computers
 
-    bool anyMatch() const { return !againstComputer.empty() || twoPersonMatches || afarWins + afarLosses > 0; }
+    bool anyMatch() const {
+        return !againstComputer.empty() || twoPersonMatches || afarWins + afarLosses > 0;
+    }
     bool operator==(const RecordStatistics&) const = default;
 };
 

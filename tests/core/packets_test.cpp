@@ -28,7 +28,8 @@ Snapshot midMatch() {
     s.match.hitText = "Hit Wood - ", s.match.boardText = "Game point", s.match.scoreCue = "07a.wav";
     s.match.playStartedAt = 1001.25;
     s.match.rallyThrows = 3, s.match.longestRally = 14, s.match.recorded = true;
-    for (std::size_t i = 0; i < s.controls.size(); ++i) s.controls[i] = {"text " + std::to_string(i), i % 2 == 0};
+    for (std::size_t i = 0; i < s.controls.size(); ++i)
+        s.controls[i] = {"text " + std::to_string(i), i % 2 == 0};
     s.timer = true;
     return s;
 }

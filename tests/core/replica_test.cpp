@@ -239,7 +239,8 @@ TEST(Replica, StartedFromASnapshotMidMatchPlaysTheRestAsTheHost) {
         ASSERT_TRUE(snapshot.match.resumedOnce) << "no snapshot was taken";
         ASSERT_LT(snapshot.match.side(Side::red).points + snapshot.match.side(Side::blue).points, 30);
         // The guest's window as the snapshot leaves it.
-        const packet::Snapshot travelled = std::get<packet::Snapshot>(*packet::read(packet::bytesOf(snapshot)));
+        const packet::Snapshot travelled =
+            std::get<packet::Snapshot>(*packet::read(packet::bytesOf(snapshot)));
         showSnapshot(travelled, both.guestWindow);
         both.guestWindow.announcements.clear();
         const FakeWindow guestThen = both.guestWindow;

@@ -60,9 +60,9 @@ bool HostRoom::open(std::uint16_t port) {
                .received = [this](ENetPeer* p, EnetLink::Channel, std::string b) { received(p, b); },
                .disconnected = [this](ENetPeer* p) { disconnected(p); }});
     if (!link_) {
-        const std::string why = filled(
-            platform_.translate("Network", "Cannot wait for a friend: the port %1 cannot be opened."),
-            std::to_string(port));
+        const std::string why =
+            filled(platform_.translate("Network", "Cannot wait for a friend: the port %1 cannot be opened."),
+                   std::to_string(port));
         platform_.report("fronton: " + why);
         notice_.show(why);
         return false;
@@ -89,7 +89,8 @@ bool HostRoom::open(std::uint16_t port) {
 void HostRoom::keyDown(Key key) {
     switch (stage_) {
     case Stage::closed:
-        if (key == Key::handOverBlue && game_.state().inTimeout && bluePlayedByPerson() && open(port_)) return;
+        if (key == Key::handOverBlue && game_.state().inTimeout && bluePlayedByPerson() && open(port_))
+            return;
         break;
     case Stage::waiting:
         if (key == Key::timeout || key == Key::handOverBlue) stopWaiting();
