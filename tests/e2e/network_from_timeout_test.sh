@@ -24,15 +24,21 @@ host_window=$(timeout 30 xdotool search --sync --onlyvisible --all --pid "$host_
 [ -n "$host_window" ] || fail "the host showed no window"
 window=$host_window
 
+board() { window=$1 && grab "board-$1-$2" "$scoreboard"; }
+# board_moved WINDOW PICTURE: the window's scoreboard is no longer the one in PICTURE.
+board_moved() { ! same_picture "$2" "$(board "$1" now)"; }
+
 step "the host plays a point alone, then hosts with F2 twice in a timeout"
+before=$(board "$host_window" before)
 press Escape
-wait_for 30 ann_shown || fail "no point was announced on the host"
+wait_for 30 board_moved "$host_window" "$before" || fail "no point was scored on the host"
+window=$host_window
 press Escape F2 F2
 has_code() { grep -q '^code ' "$host_folder.out"; }
 wait_for 20 has_code || fail "the host printed no join code: $(cat "$host_errors")"
 address=$(awk '/^join 127\.0\.0\.1:/ { print $2 }' "$host_folder.out")
 code=$(awk '/^code / { print $2 }' "$host_folder.out")
-[ "${address##*:}" = 28750 ] || fail "the host did not wait on port 28750: $(cat "$host_folder.out")"
+[ -n "$address" ] || fail "the host printed no loopback address: $(cat "$host_folder.out")"
 
 new_folder "$guest_settings"
 guest_folder=$folder
@@ -44,7 +50,6 @@ guest_window=$(timeout 30 xdotool search --sync --onlyvisible --all --pid "$pid"
 xdotool windowmove --sync "$host_window" 0 0
 xdotool windowmove --sync "$guest_window" 1050 0
 
-board() { window=$1 && grab "board-$1-$2" "$scoreboard"; }
 same_boards() {
     local host guest
     host=$(board "$host_window" "$1") && guest=$(board "$guest_window" "$1") && same_picture "$host" "$guest"
@@ -52,9 +57,10 @@ same_boards() {
 wait_for 20 same_boards joined || fail "the guest's scoreboard is not the host's"
 
 step "Escape on the guest resumes both; after a point both show the same score"
+joined=$(board "$guest_window" joined)
 window=$guest_window
 press Escape
-wait_for 10 ann_shown || fail "no point was announced on the guest"
+wait_for 30 board_moved "$guest_window" "$joined" || fail "no point was scored on the guest"
 wait_for 10 same_boards point || fail "the two scoreboards differ after the point"
 
 step "the match plays to its end; each records file holds it against a person on another computer"

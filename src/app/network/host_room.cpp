@@ -53,12 +53,18 @@ HostRoom::HostRoom(Recorder& recorder, const Game& game, Window& screen, Platfor
     };
 }
 
+// The default port taken, by another game on this computer say, any free
+// one will do: the host shows which.
 bool HostRoom::open(std::uint16_t port) {
     port_ = port;
-    link_ = EnetLink::listen(
-        port, {.connected = [this](ENetPeer* p) { connected(p); },
-               .received = [this](ENetPeer* p, EnetLink::Channel, std::string b) { received(p, b); },
-               .disconnected = [this](ENetPeer* p) { disconnected(p); }});
+    const auto listen = [this](std::uint16_t on) {
+        return EnetLink::listen(
+            on, {.connected = [this](ENetPeer* p) { connected(p); },
+                 .received = [this](ENetPeer* p, EnetLink::Channel, std::string b) { received(p, b); },
+                 .disconnected = [this](ENetPeer* p) { disconnected(p); }});
+    };
+    link_ = listen(port);
+    if (!link_ && port == packet::defaultPort) link_ = listen(0);
     if (!link_) {
         const std::string why =
             filled(platform_.translate("Network", "Cannot wait for a friend: the port %1 cannot be opened."),
