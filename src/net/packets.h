@@ -44,7 +44,8 @@ struct Hello {
     std::string proof;
     bool operator==(const Hello&) const = default;
 };
-// What the host's window shows of one control.
+// What the host's window shows of one control: its text, where the game or
+// its player changes it.
 struct ShownControl {
     std::string text;
     bool visible = false;

@@ -92,12 +92,12 @@ public:
     bool bluePlayedByPerson() const override { return game_ && game_->bluePlayedByPerson(); }
 
 private:
-    void add(const MatchEntry& entry) const {
-        if (recording_) appendEntry(entries_, entry);
-    }
+    // Only while recording: a game nobody joins builds no entry.
+    void add(const MatchEntry& entry) const { appendEntry(entries_, entry); }
     void flushNow() const;
     // An event written down, then handed to the game; the entries go once the top event returns.
-    void pass(const MatchEntry& event, const std::function<void(WindowEvents&)>& handle);
+    template <class Handle>
+    void pass(MatchEntry::Event event, Handle handle, Key key = Key::other);
 
     Window& window_;
     Platform& platform_;

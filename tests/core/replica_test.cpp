@@ -278,6 +278,25 @@ TEST(Replica, StartedFromASnapshotMidMatchPlaysTheRestAsTheHost) {
     }
 }
 
+// The guest's window takes the host's settings, scores and what shows, but
+// keeps its own captions, in the guest's language.
+TEST(Snapshot, ShowsTheHostsSettingsAndScoresUnderTheGuestsOwnCaptions) {
+    FakeWindow host, guest;
+    host.setText(Control::ballSpeedBox, "175");
+    host.setText(Control::playerScoreBox, "07");
+    host.setText(Control::autoplayLabel, "Autoplay:");
+    host.setVisible(Control::rulesPicture, true);
+    host.setTimerEnabled(false);
+    guest.setText(Control::autoplayLabel, "Juego automático:");
+    guest.setVisible(Control::rulesPicture, false);
+    showSnapshot(snapshotOf(MatchState{}, host), guest);
+    EXPECT_EQ(guest.text(Control::ballSpeedBox), "175");
+    EXPECT_EQ(guest.text(Control::playerScoreBox), "07");
+    EXPECT_EQ(guest.text(Control::autoplayLabel), "Juego automático:");
+    EXPECT_TRUE(guest.isVisible(Control::rulesPicture));
+    EXPECT_FALSE(guest.timerEnabled());
+}
+
 // Entries lost, or out of their order, make the replica call for what the
 // host did not do next: it says so, and never plays on with another match.
 TEST(Replica, SaysItDivergedWhenTheEntriesDoNotFitItsCalls) {
