@@ -295,6 +295,169 @@ FÜR SPIELER 2</translation>
         <source>--host and --join do not go together</source>
         <translation>--host und --join passen nicht zusammen</translation>
     </message>
+    <message>
+        <source>F4 in a timeout shows each side&apos;s keys, and lets you change them.</source>
+        <translation>F4 in einer Auszeit zeigt die Tasten beider Seiten, und Sie können sie ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>No pad is plugged in.</source>
+        <translation>Kein Gamepad ist angeschlossen.</translation>
+    </message>
+    <message>
+        <source>pad %1 helps red</source>
+        <translation>Gamepad %1 hilft Rot</translation>
+    </message>
+    <message>
+        <source>pad %1 plays red</source>
+        <translation>Gamepad %1 spielt Rot</translation>
+    </message>
+    <message>
+        <source>pad %1 plays blue</source>
+        <translation>Gamepad %1 spielt Blau</translation>
+    </message>
+    <message>
+        <source>Pads: alone, every pad plays red; with a friend on blue, %1.</source>
+        <translation>Gamepads: allein spielt jedes Gamepad Rot; mit einem Freund auf Blau %1.</translation>
+    </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Pfeil links</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>Pfeil hoch</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Pfeil rechts</translation>
+    </message>
+    <message>
+        <source>Down Arrow</source>
+        <translation>Pfeil runter</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Umschalt links</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Umschalt rechts</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Strg links</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Strg rechts</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt links</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt rechts</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super links</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super rechts</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Spieler 1 (Rot)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Spieler 2 (Blau)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Next throw up</source>
+        <translation>Nächster Wurf hoch</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Steuerung</translation>
+    </message>
+    <message>
+        <source>Choose an action, then press its new key. Escape or F4 closes this page.</source>
+        <translation>Wählen Sie eine Aktion und drücken Sie dann ihre neue Taste. Esc oder F4 schließt diese Seite.</translation>
+    </message>
+    <message>
+        <source>Swap the pads&apos; sides</source>
+        <translation>Seiten der Gamepads tauschen</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Puts both sides&apos; keys back as they were at first.</source>
+        <translation>Setzt die Tasten beider Seiten auf die ursprünglichen zurück.</translation>
+    </message>
+    <message>
+        <source>Both sides have their first keys again.</source>
+        <translation>Beide Seiten haben wieder ihre ursprünglichen Tasten.</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1: %2. Escape keeps the old one.</source>
+        <translation>Drücken Sie die neue Taste für %1: %2. Esc behält die alte.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Refused: Escape, End and the F keys keep their own meaning.</source>
+        <translation>Abgelehnt: Esc, Ende und die F-Tasten behalten ihre Bedeutung.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has that key for %2.</source>
+        <translation>Abgelehnt: %1 hat diese Taste für %2.</translation>
+    </message>
+    <message>
+        <source>Refused: that key cannot be used.</source>
+        <translation>Abgelehnt: diese Taste ist nicht nutzbar.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is now %3.</source>
+        <translation>%1: %2 ist jetzt %3.</translation>
+    </message>
+    <message>
+        <source>press a key</source>
+        <translation>Taste drücken</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
@@ -572,10 +735,10 @@ an die Frontwand zurück, sodass Blau, der Computer, Nummer 2, ihn
 verfehlt, ins Netz oder ans rote Blech trifft. Wer zuerst %1 hat, gewinnt.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
-again: a friend on another computer; once more: the computer. F3 shows or hides your records.</source>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2 again
+waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys.</source>
         <translation>F2 in einer Auszeit: ein Freund spielt Blau mit den Tasten, wo W A S D auf einer US-Tastatur
-liegen, und linker Umschalttaste; F2 erneut: Freund an anderem PC, dann Computer. F3: Spiele.</translation>
+liegen, und linker Umschalttaste; F2: Freund an anderem PC, F2: zurück. F3: Spiele. F4: Tasten.</translation>
     </message>
 </context>
 <context>

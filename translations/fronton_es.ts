@@ -295,6 +295,169 @@ PARA EL JUGADOR 2</translation>
         <source>--host and --join do not go together</source>
         <translation>--host y --join no van juntos</translation>
     </message>
+    <message>
+        <source>F4 in a timeout shows each side&apos;s keys, and lets you change them.</source>
+        <translation>F4 en un tiempo muerto muestra las teclas de cada lado y le deja cambiarlas.</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>No pad is plugged in.</source>
+        <translation>No hay ningún mando conectado.</translation>
+    </message>
+    <message>
+        <source>pad %1 helps red</source>
+        <translation>el mando %1 ayuda al rojo</translation>
+    </message>
+    <message>
+        <source>pad %1 plays red</source>
+        <translation>el mando %1 juega con el rojo</translation>
+    </message>
+    <message>
+        <source>pad %1 plays blue</source>
+        <translation>el mando %1 juega con el azul</translation>
+    </message>
+    <message>
+        <source>Pads: alone, every pad plays red; with a friend on blue, %1.</source>
+        <translation>Mandos: a solas, todos juegan con el rojo; con un amigo en el azul, %1.</translation>
+    </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Flecha izquierda</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>Flecha arriba</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Flecha derecha</translation>
+    </message>
+    <message>
+        <source>Down Arrow</source>
+        <translation>Flecha abajo</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Mayús izquierda</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Mayús derecha</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl derecho</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt derecho</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super izquierdo</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super derecho</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Jugador 1 (rojo)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Jugador 2 (azul)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Next throw up</source>
+        <translation>Próximo lanzamiento arriba</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Choose an action, then press its new key. Escape or F4 closes this page.</source>
+        <translation>Elija una acción y pulse su nueva tecla. Esc o F4 cierra esta página.</translation>
+    </message>
+    <message>
+        <source>Swap the pads&apos; sides</source>
+        <translation>Cambiar los lados de los mandos</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predeterminadas</translation>
+    </message>
+    <message>
+        <source>Puts both sides&apos; keys back as they were at first.</source>
+        <translation>Devuelve las teclas de ambos lados a las de un principio.</translation>
+    </message>
+    <message>
+        <source>Both sides have their first keys again.</source>
+        <translation>Ambos lados vuelven a tener sus teclas de un principio.</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Cerrar (Esc)</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1: %2. Escape keeps the old one.</source>
+        <translation>Pulse la nueva tecla para %1: %2. Esc conserva la anterior.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Nada ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Refused: Escape, End and the F keys keep their own meaning.</source>
+        <translation>Rechazada: Esc, Fin y las teclas F conservan su propio sentido.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has that key for %2.</source>
+        <translation>Rechazada: %1 tiene esa tecla para %2.</translation>
+    </message>
+    <message>
+        <source>Refused: that key cannot be used.</source>
+        <translation>Rechazada: esa tecla no se puede usar.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is now %3.</source>
+        <translation>%1: %2 es ahora %3.</translation>
+    </message>
+    <message>
+        <source>press a key</source>
+        <translation>pulse una tecla</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
@@ -572,10 +735,10 @@ frontis para que el jugador azul de la máquina, el 2, no la alcance,
 la mande a la red o dé en la chapa roja. Gana quien llegue a %1 tantos.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
-again: a friend on another computer; once more: the computer. F3 shows or hides your records.</source>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2 again
+waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys.</source>
         <translation>F2 en un tiempo muerto: un amigo juega con el azul con las teclas en el lugar de W A S D y
-Mayús izquierda; F2 otra vez: un amigo en otro ordenador; otra: el ordenador. F3: historial.</translation>
+Mayús izquierda; F2 otra vez: amigo en otro ordenador, luego vuelve. F3: historial. F4: teclas.</translation>
     </message>
 </context>
 <context>

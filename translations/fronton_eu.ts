@@ -295,6 +295,169 @@ TANTOA IZAN DEZAKE</translation>
         <source>--host and --join do not go together</source>
         <translation>--host eta --join ez doaz elkarrekin</translation>
     </message>
+    <message>
+        <source>F4 in a timeout shows each side&apos;s keys, and lets you change them.</source>
+        <translation>F4k atsedenaldian alde bakoitzaren teklak erakusten ditu, eta aldatzen uzten dizu.</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>No pad is plugged in.</source>
+        <translation>Ez dago kontrolagailurik konektatuta.</translation>
+    </message>
+    <message>
+        <source>pad %1 helps red</source>
+        <translation>%1. kontrolagailuak gorriari laguntzen dio</translation>
+    </message>
+    <message>
+        <source>pad %1 plays red</source>
+        <translation>%1. kontrolagailuak gorriarekin jokatzen du</translation>
+    </message>
+    <message>
+        <source>pad %1 plays blue</source>
+        <translation>%1. kontrolagailuak urdinarekin jokatzen du</translation>
+    </message>
+    <message>
+        <source>Pads: alone, every pad plays red; with a friend on blue, %1.</source>
+        <translation>Kontrolagailuak: bakarrik, denek gorriarekin jokatzen dute; lagun bat urdinean dagoela, %1.</translation>
+    </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Ezkerreko gezia</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>Goiko gezia</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Eskuineko gezia</translation>
+    </message>
+    <message>
+        <source>Down Arrow</source>
+        <translation>Beheko gezia</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Ezkerreko Maius</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Eskuineko Maius</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ezkerreko Ctrl</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Eskuineko Ctrl</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Ezkerreko Alt</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Eskuineko Alt</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Ezkerreko Super</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Eskuineko Super</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>1. jokalaria (gorria)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>2. jokalaria (urdina)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Ezkerrera</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Gora</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Eskuinera</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Behera</translation>
+    </message>
+    <message>
+        <source>Next throw up</source>
+        <translation>Hurrengo jaurtiketa gora</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Kontrolak</translation>
+    </message>
+    <message>
+        <source>Choose an action, then press its new key. Escape or F4 closes this page.</source>
+        <translation>Aukeratu ekintza bat, eta sakatu haren tekla berria. Esc edo F4 teklak orri hau ixten du.</translation>
+    </message>
+    <message>
+        <source>Swap the pads&apos; sides</source>
+        <translation>Aldatu kontrolagailuen aldeak</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Lehenetsiak</translation>
+    </message>
+    <message>
+        <source>Puts both sides&apos; keys back as they were at first.</source>
+        <translation>Bi aldeen teklak hasierakoetara itzultzen ditu.</translation>
+    </message>
+    <message>
+        <source>Both sides have their first keys again.</source>
+        <translation>Bi aldeek hasierako teklak dituzte berriro.</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Itxi (Esc)</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1: %2. Escape keeps the old one.</source>
+        <translation>Sakatu tekla berria, %1: %2. Esc teklak zaharra gordetzen du.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Ez da ezer aldatu.</translation>
+    </message>
+    <message>
+        <source>Refused: Escape, End and the F keys keep their own meaning.</source>
+        <translation>Ukatua: Esc, End eta F teklek beren esanahia gordetzen dute.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has that key for %2.</source>
+        <translation>Ukatua: %1 tekla hori du %2 egiteko.</translation>
+    </message>
+    <message>
+        <source>Refused: that key cannot be used.</source>
+        <translation>Ukatua: tekla hori ezin da erabili.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is now %3.</source>
+        <translation>%1: %2 orain %3 da.</translation>
+    </message>
+    <message>
+        <source>press a key</source>
+        <translation>sakatu tekla bat</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
@@ -572,10 +735,10 @@ jaurti frontoira, makinaren jokalari urdinak (2.a) huts egin dezan
 edo sarea edo txapa gorria jo dezan. %1 tanto lehenik dituenak irabazten du.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
-again: a friend on another computer; once more: the computer. F3 shows or hides your records.</source>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2 again
+waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys.</source>
         <translation>F2 atsedenaldian: lagun batek urdinarekin jokatzen du W A S D teklen lekuko teklekin eta
-ezkerreko Maius teklarekin; F2 berriz: urruneko laguna; gero: ordenagailua. F3: historia.</translation>
+ezkerreko Maius teklarekin; F2 berriz: urruneko laguna; gero: makina. F3: historia. F4: teklak.</translation>
     </message>
 </context>
 <context>

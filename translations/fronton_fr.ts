@@ -295,6 +295,169 @@ POUR LE JOUEUR 2</translation>
         <source>--host and --join do not go together</source>
         <translation>--host et --join ne vont pas ensemble</translation>
     </message>
+    <message>
+        <source>F4 in a timeout shows each side&apos;s keys, and lets you change them.</source>
+        <translation>F4 pendant un temps mort affiche les touches de chaque côté, et permet de les changer.</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>No pad is plugged in.</source>
+        <translation>Aucune manette n&apos;est branchée.</translation>
+    </message>
+    <message>
+        <source>pad %1 helps red</source>
+        <translation>la manette %1 aide le rouge</translation>
+    </message>
+    <message>
+        <source>pad %1 plays red</source>
+        <translation>la manette %1 joue le rouge</translation>
+    </message>
+    <message>
+        <source>pad %1 plays blue</source>
+        <translation>la manette %1 joue le bleu</translation>
+    </message>
+    <message>
+        <source>Pads: alone, every pad plays red; with a friend on blue, %1.</source>
+        <translation>Manettes&#x202f;: seul, chaque manette joue le rouge&#x202f;; avec un ami au bleu, %1.</translation>
+    </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Flèche gauche</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>Flèche haut</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Flèche droite</translation>
+    </message>
+    <message>
+        <source>Down Arrow</source>
+        <translation>Flèche bas</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Maj gauche</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Maj droite</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl gauche</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl droite</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt gauche</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt droite</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super gauche</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super droite</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Joueur 1 (rouge)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Joueur 2 (bleu)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Next throw up</source>
+        <translation>Prochain lancer en haut</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Commandes</translation>
+    </message>
+    <message>
+        <source>Choose an action, then press its new key. Escape or F4 closes this page.</source>
+        <translation>Choisissez une action, puis appuyez sur sa nouvelle touche. Échap ou F4 ferme cette page.</translation>
+    </message>
+    <message>
+        <source>Swap the pads&apos; sides</source>
+        <translation>Échanger les côtés des manettes</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Puts both sides&apos; keys back as they were at first.</source>
+        <translation>Remet les touches des deux côtés comme au départ.</translation>
+    </message>
+    <message>
+        <source>Both sides have their first keys again.</source>
+        <translation>Les deux côtés ont de nouveau leurs touches de départ.</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Fermer (Échap)</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1: %2. Escape keeps the old one.</source>
+        <translation>Appuyez sur la nouvelle touche pour %1&#x202f;: %2. Échap garde l&apos;ancienne.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Rien n&apos;a changé.</translation>
+    </message>
+    <message>
+        <source>Refused: Escape, End and the F keys keep their own meaning.</source>
+        <translation>Refusée&#x202f;: Échap, Fin et les touches F gardent leur rôle.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has that key for %2.</source>
+        <translation>Refusée&#x202f;: %1 a cette touche pour %2.</translation>
+    </message>
+    <message>
+        <source>Refused: that key cannot be used.</source>
+        <translation>Refusée&#x202f;: cette touche ne peut pas servir.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is now %3.</source>
+        <translation>%1&#x202f;: %2 est maintenant %3.</translation>
+    </message>
+    <message>
+        <source>press a key</source>
+        <translation>appuyez sur une touche</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2&#x202f;: %3</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
@@ -572,10 +735,10 @@ contre le fronton pour que le bleu de l&apos;ordinateur, le 2, la manque,
 l&apos;envoie dans le filet ou touche la bande rouge. Le premier à %1 points gagne.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
-again: a friend on another computer; once more: the computer. F3 shows or hides your records.</source>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2 again
+waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys.</source>
         <translation>F2 pendant un temps mort&#x202f;: un ami joue le bleu avec Z Q S D (W A S D en QWERTY) et Maj
-gauche&#x202f;; F2 à nouveau&#x202f;: un ami sur un autre ordinateur&#x202f;; encore&#x202f;: l&apos;ordinateur. F3&#x202f;: historique.</translation>
+gauche&#x202f;; F2 à nouveau&#x202f;: un ami à distance, puis l&apos;ordinateur. F3&#x202f;: historique. F4&#x202f;: touches.</translation>
     </message>
 </context>
 <context>

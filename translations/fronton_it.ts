@@ -295,6 +295,169 @@ PER IL GIOCATORE 2</translation>
         <source>--host and --join do not go together</source>
         <translation>--host e --join non vanno insieme</translation>
     </message>
+    <message>
+        <source>F4 in a timeout shows each side&apos;s keys, and lets you change them.</source>
+        <translation>F4 durante una pausa mostra i tasti di ogni lato, e permette di cambiarli.</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>No pad is plugged in.</source>
+        <translation>Nessun gamepad è collegato.</translation>
+    </message>
+    <message>
+        <source>pad %1 helps red</source>
+        <translation>il gamepad %1 aiuta il rosso</translation>
+    </message>
+    <message>
+        <source>pad %1 plays red</source>
+        <translation>il gamepad %1 gioca il rosso</translation>
+    </message>
+    <message>
+        <source>pad %1 plays blue</source>
+        <translation>il gamepad %1 gioca il blu</translation>
+    </message>
+    <message>
+        <source>Pads: alone, every pad plays red; with a friend on blue, %1.</source>
+        <translation>Gamepad: da solo, ogni gamepad gioca il rosso; con un amico sul blu, %1.</translation>
+    </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Freccia sinistra</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>Freccia su</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Freccia destra</translation>
+    </message>
+    <message>
+        <source>Down Arrow</source>
+        <translation>Freccia giù</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Maiusc sinistro</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Maiusc destro</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl sinistro</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl destro</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt sinistro</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt destro</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super sinistro</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super destro</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Giocatore 1 (rosso)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Giocatore 2 (blu)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Su</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Giù</translation>
+    </message>
+    <message>
+        <source>Next throw up</source>
+        <translation>Prossimo tiro in alto</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Comandi</translation>
+    </message>
+    <message>
+        <source>Choose an action, then press its new key. Escape or F4 closes this page.</source>
+        <translation>Scegli un&apos;azione, poi premi il suo nuovo tasto. Esc o F4 chiude questa pagina.</translation>
+    </message>
+    <message>
+        <source>Swap the pads&apos; sides</source>
+        <translation>Scambia i lati dei gamepad</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predefiniti</translation>
+    </message>
+    <message>
+        <source>Puts both sides&apos; keys back as they were at first.</source>
+        <translation>Riporta i tasti di entrambi i lati a quelli iniziali.</translation>
+    </message>
+    <message>
+        <source>Both sides have their first keys again.</source>
+        <translation>Entrambi i lati hanno di nuovo i tasti iniziali.</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Chiudi (Esc)</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1: %2. Escape keeps the old one.</source>
+        <translation>Premi il nuovo tasto per %1: %2. Esc tiene quello vecchio.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Non è cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Refused: Escape, End and the F keys keep their own meaning.</source>
+        <translation>Rifiutato: Esc, Fine e i tasti F mantengono il loro significato.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has that key for %2.</source>
+        <translation>Rifiutato: %1 ha quel tasto per %2.</translation>
+    </message>
+    <message>
+        <source>Refused: that key cannot be used.</source>
+        <translation>Rifiutato: quel tasto non si può usare.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is now %3.</source>
+        <translation>%1: %2 ora è %3.</translation>
+    </message>
+    <message>
+        <source>press a key</source>
+        <translation>premi un tasto</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
@@ -572,10 +735,10 @@ contro il frontone in modo che il giocatore blu del computer, il 2,
 la manchi, colpisca la rete o la banda rossa. Vince chi arriva prima a %1 punti.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
-again: a friend on another computer; once more: the computer. F3 shows or hides your records.</source>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2 again
+waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys.</source>
         <translation>F2 durante una pausa: un amico gioca il blu con i tasti al posto di W A S D e Maiusc
-sinistro; F2 di nuovo: un amico su un altro computer; ancora: il computer. F3: storico partite.</translation>
+sinistro; F2 di nuovo: un amico su un altro computer, poi il computer. F3: storico. F4: tasti.</translation>
     </message>
 </context>
 <context>

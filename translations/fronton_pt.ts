@@ -295,6 +295,169 @@ PARA O JOGADOR 2</translation>
         <source>--host and --join do not go together</source>
         <translation>--host e --join não vão juntos</translation>
     </message>
+    <message>
+        <source>F4 in a timeout shows each side&apos;s keys, and lets you change them.</source>
+        <translation>F4 num tempo morto mostra as teclas de cada lado e deixa mudá-las.</translation>
+    </message>
+</context>
+<context>
+    <name>Controls</name>
+    <message>
+        <source>No pad is plugged in.</source>
+        <translation>Nenhum comando está ligado.</translation>
+    </message>
+    <message>
+        <source>pad %1 helps red</source>
+        <translation>o comando %1 ajuda o vermelho</translation>
+    </message>
+    <message>
+        <source>pad %1 plays red</source>
+        <translation>o comando %1 joga com o vermelho</translation>
+    </message>
+    <message>
+        <source>pad %1 plays blue</source>
+        <translation>o comando %1 joga com o azul</translation>
+    </message>
+    <message>
+        <source>Pads: alone, every pad plays red; with a friend on blue, %1.</source>
+        <translation>Comandos: sozinho, todos jogam com o vermelho; com um amigo no azul, %1.</translation>
+    </message>
+    <message>
+        <source>Left Arrow</source>
+        <translation>Seta para a esquerda</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>Seta para cima</translation>
+    </message>
+    <message>
+        <source>Right Arrow</source>
+        <translation>Seta para a direita</translation>
+    </message>
+    <message>
+        <source>Down Arrow</source>
+        <translation>Seta para baixo</translation>
+    </message>
+    <message>
+        <source>Left Shift</source>
+        <translation>Shift esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Shift</source>
+        <translation>Shift direito</translation>
+    </message>
+    <message>
+        <source>Left Ctrl</source>
+        <translation>Ctrl esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Ctrl</source>
+        <translation>Ctrl direito</translation>
+    </message>
+    <message>
+        <source>Left Alt</source>
+        <translation>Alt esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Alt</source>
+        <translation>Alt direito</translation>
+    </message>
+    <message>
+        <source>Left Super</source>
+        <translation>Super esquerdo</translation>
+    </message>
+    <message>
+        <source>Right Super</source>
+        <translation>Super direito</translation>
+    </message>
+    <message>
+        <source>Player 1 (red)</source>
+        <translation>Jogador 1 (vermelho)</translation>
+    </message>
+    <message>
+        <source>Player 2 (blue)</source>
+        <translation>Jogador 2 (azul)</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Esquerda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Cima</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Direita</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Baixo</translation>
+    </message>
+    <message>
+        <source>Next throw up</source>
+        <translation>Próximo lançamento para cima</translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation>Controles</translation>
+    </message>
+    <message>
+        <source>Choose an action, then press its new key. Escape or F4 closes this page.</source>
+        <translation>Escolha uma ação e carregue na sua nova tecla. Esc ou F4 fecha esta página.</translation>
+    </message>
+    <message>
+        <source>Swap the pads&apos; sides</source>
+        <translation>Trocar os lados dos comandos</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Puts both sides&apos; keys back as they were at first.</source>
+        <translation>Repõe as teclas dos dois lados como eram no início.</translation>
+    </message>
+    <message>
+        <source>Both sides have their first keys again.</source>
+        <translation>Os dois lados têm de novo as teclas do início.</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Fechar (Esc)</translation>
+    </message>
+    <message>
+        <source>Press the new key for %1: %2. Escape keeps the old one.</source>
+        <translation>Carregue na nova tecla para %1: %2. Esc mantém a antiga.</translation>
+    </message>
+    <message>
+        <source>Nothing changed.</source>
+        <translation>Nada mudou.</translation>
+    </message>
+    <message>
+        <source>Refused: Escape, End and the F keys keep their own meaning.</source>
+        <translation>Recusada: Esc, End e as teclas F mantêm o seu significado.</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has that key for %2.</source>
+        <translation>Recusada: %1 tem essa tecla para %2.</translation>
+    </message>
+    <message>
+        <source>Refused: that key cannot be used.</source>
+        <translation>Recusada: essa tecla não pode ser usada.</translation>
+    </message>
+    <message>
+        <source>%1: %2 is now %3.</source>
+        <translation>%1: %2 é agora %3.</translation>
+    </message>
+    <message>
+        <source>press a key</source>
+        <translation>carregue numa tecla</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>Court</name>
@@ -572,10 +735,10 @@ frontão para que o jogador azul do computador, o número 2, a falhe,
 bata na rede ou na chapa vermelha. Ganha quem chegar primeiro aos %1 pontos.</translation>
     </message>
     <message>
-        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2
-again: a friend on another computer; once more: the computer. F3 shows or hides your records.</source>
+        <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2 again
+waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys.</source>
         <translation>F2 num tempo morto: um amigo joga com o azul com as teclas no lugar de W A S D e Shift
-esquerdo; F2 de novo: um amigo noutro computador; mais uma vez: o computador. F3: o histórico.</translation>
+esquerdo; F2 de novo: amigo noutro computador, depois o computador. F3: histórico. F4: teclas.</translation>
     </message>
 </context>
 <context>

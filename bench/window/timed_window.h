@@ -25,6 +25,7 @@ public:
     void show() override { real_.show(); }
     void showAndActivate() override { real_.showAndActivate(); }
     void blueChangedHands() override { real_.blueChangedHands(); }
+    void showControls() override { real_.showControls(); }
 
 private:
     Window& real_;

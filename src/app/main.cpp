@@ -13,8 +13,8 @@
 #include "app/screen_reader/window_accessibility.h"
 #include "app/window/after_first_frame.h"
 #include "app/window/game_window.h"
+#include "app/window/kept_controls.h"
 #include "app/window/x11_frames.h"
-#include "files/controls_file.h"
 #include "game/game.h"
 #include "net/recorder.h"
 
@@ -34,8 +34,7 @@ int main(int argc, char** argv) {
     GameWindow window(accessibility);
     window.setFullScreen(options.fullScreen);
     QtPlatform platform(window);
-    // Each side's keys as the player chose them; with no file, the defaults.
-    window.setKeyPlaces(readControls(platform.readFile("controls").value_or("")));
+    keepControls(window, platform);
     // The recorder stands before the game from the start, so that a friend
     // can join the match at F2; it records nothing until then, and no socket
     // opens unless someone hosts or joins.
@@ -53,6 +52,7 @@ int main(int argc, char** argv) {
     }
     // Looked for once the first frame is out: it never waits for pads.
     Gamepads pads(window);
+    window.setPads({[&pads] { return pads.sidesSaid(); }, [&pads] { pads.swapSides(); }});
     afterFirstFrame(window, [&pads] { pads.watch(); });
     return QApplication::exec();
 }

@@ -125,8 +125,8 @@ QStringList lines() {
     page += "";
     page += paragraph(QT_TRANSLATE_NOOP(
         "Rules",
-        "F2 in a timeout: a friend plays blue with the keys at W A S D's places and Left Shift; F2\n"
-        "again: a friend on another computer; once more: the computer. F3 shows or hides your records."));
+        "F2 in a timeout: a friend plays blue with the keys at W A S D's places and Left Shift; F2 again\n"
+        "waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys."));
     page += "";
     const QStringList left = paragraph(QT_TRANSLATE_NOOP("Rules",
                                                          "Enjoy the game, and good luck!\n"

@@ -14,6 +14,7 @@
 // the moves it names keep their defaults; keys that would leave a move
 // without a key of its own give way to the defaults, all of them.
 KeyPlaces readControls(std::string_view file);
+inline constexpr const char* controlsFileName = "controls";
 
 // Every move's line, in the order the reader's defaults name them.
 std::string controlsText(const KeyPlaces& places);

@@ -114,7 +114,8 @@ private:
 public:
     // From the window, for every key-down: arrows move player 1, Space swings
     // up, Escape toggles the timeout, End asks to quit, F3 shows the records; a
-    // second person's keys move blue, and F2 in timeout hands blue over.
+    // second person's keys move blue, F2 in timeout hands blue over, and F4 in
+    // timeout shows the controls page.
     void keyDown(Key key) override;
 
 private:

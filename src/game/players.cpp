@@ -21,6 +21,10 @@ void Game::keyDown(Key key) {
         if (m.inTimeout) handOverBlue();
         break;
     case Key::records: toggleRecords(); break;
+    // Keys are changed with play held still.
+    case Key::controls:
+        if (m.inTimeout) w.showControls();
+        break;
     default: break;
     }
 }

@@ -25,4 +25,6 @@ enum class Key {
     handOverBlue,
     // Shows the match records, and hides them.
     records,
+    // In a timeout, shows the page of each side's keys.
+    controls,
 };

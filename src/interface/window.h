@@ -39,4 +39,8 @@ public:
     // game who plays it now (WindowEvents::bluePlayedByPerson), and a screen
     // reader names a person's controls Player 2's.
     virtual void blueChangedHands() = 0;
+
+    // Shows the page where the players see and change each side's keys; no
+    // key reaches the game while it shows.
+    virtual void showControls() = 0;
 };

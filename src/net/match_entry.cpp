@@ -13,7 +13,7 @@ using Event = MatchEntry::Event;
 
 constexpr auto lastKind = static_cast<std::uint8_t>(Kind::ended);
 constexpr auto lastEvent = static_cast<std::uint8_t>(Event::focusLost);
-constexpr auto lastKey = static_cast<std::uint8_t>(Key::records);
+constexpr auto lastKey = static_cast<std::uint8_t>(Key::controls);
 
 bool hasNumber(Kind kind) {
     return kind == Kind::clock || kind == Kind::random || kind == Kind::visible || kind == Kind::timer ||

@@ -9,7 +9,7 @@
 namespace packet {
 namespace {
 
-constexpr auto lastKey = static_cast<std::uint8_t>(Key::records);
+constexpr auto lastKey = static_cast<std::uint8_t>(Key::controls);
 constexpr auto lastReason = static_cast<std::uint8_t>(Refusal::Reason::busy);
 
 void write(ByteWriter& out, const Challenge& c) { out.raw(c.nonce); }

@@ -59,6 +59,7 @@ public:
     void show() override { window_.show(); }
     void showAndActivate() override { window_.showAndActivate(); }
     void blueChangedHands() override { window_.blueChangedHands(); }
+    void showControls() override { window_.showControls(); }
 
     // Platform
     double clock() override;

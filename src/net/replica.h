@@ -69,6 +69,8 @@ public:
     void show() override { screen_.show(); }
     void showAndActivate() override { screen_.showAndActivate(); }
     void blueChangedHands() override { screen_.blueChangedHands(); }
+    // The host's keys are the host's to change.
+    void showControls() override {}
 
     // Platform
     double clock() override;

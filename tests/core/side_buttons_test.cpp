@@ -29,4 +29,19 @@ TEST(SideButtons, DonateOpensTheDonationAddress) {
     EXPECT_FALSE(rig.window.timerEnabled());
 }
 
+// Keys change only with play held still: F4 asks for the controls page in a
+// timeout, and in play it is a key like any other.
+TEST(ControlsKey, F4ShowsTheControlsPageOnlyInATimeout) {
+    GameRig inTimeout;
+    inTimeout.load();
+    inTimeout.press(Key::controls);
+    EXPECT_EQ(inTimeout.window.controlsShown, 1);
+
+    GameRig inPlay;
+    inPlay.loadQuietAndResume();
+    inPlay.press(Key::controls);
+    EXPECT_EQ(inPlay.window.controlsShown, 0);
+    EXPECT_TRUE(inPlay.window.timerEnabled());
+}
+
 }  // namespace

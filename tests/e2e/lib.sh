@@ -90,6 +90,7 @@ fail() {
 # itself and tells it when it is ready (-displayfd), so no two tests can race
 # for one as they can with xvfb-run -a.
 start_x_server() {
+    [ "${E2E_X_SERVER:-}" != xwayland ] || { start_xwayland; return; }
     local cookie number
     cookie=$(mcookie)
     : >"$work/server-auth"
@@ -104,6 +105,38 @@ start_x_server() {
         || { cat "$work/x-server.log" >&2; fail "the X server did not start"; }
     export DISPLAY=:$number XAUTHORITY=$work/xauthority
     xauth -q -f "$XAUTHORITY" add "$DISPLAY" . "$cookie"
+}
+
+# start_xwayland: Xwayland, the X server of a headless sway of this test's
+# own, on an output of E2E_SCREEN, in DISPLAY: unlike Xvfb it takes another
+# keyboard layout (setxkbmap) as a player's desktop does. sway refuses to run
+# as root: run as root, sway runs as nobody, who lets root's clients in.
+start_xwayland() {
+    local runtime=$work/sway-runtime user=()
+    for tool in sway Xwayland xhost setxkbmap setpriv; do
+        command -v "$tool" >/dev/null || fail "$tool is missing (tools/setup installs it)"
+    done
+    mkdir -m 700 "$runtime"
+    if ((EUID == 0)); then
+        chmod 755 "$work"
+        chown nobody:nogroup "$runtime"
+        user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    fi
+    printf '%s\n' "output HEADLESS-1 resolution ${E2E_SCREEN:-1280x1024}" 'xwayland force' 'default_border none' \
+        'for_window [shell="xwayland"] floating enable, move position 0 0' \
+        "exec echo \$DISPLAY >$runtime/display" >"$work/sway.config"
+    chmod 644 "$work/sway.config"
+    "${user[@]}" env -i HOME="$runtime" XDG_RUNTIME_DIR="$runtime" PATH=/usr/bin:/bin WLR_BACKENDS=headless \
+        WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway.config" >"$work/x-server.log" 2>&1 &
+    x_server_pid=$!
+    local display=
+    x_ready() {
+        [ -n "$display" ] || display=$(cat "$runtime/display" 2>/dev/null)
+        [ -n "$display" ] && "${user[@]}" env -i DISPLAY="$display" xhost +si:localuser:"$(id -un)" >/dev/null 2>&1
+    }
+    wait_for 30 x_ready || { cat "$work/x-server.log" >&2; fail "Xwayland did not start"; }
+    unset XAUTHORITY
+    export DISPLAY=$display
 }
 start_x_server
 

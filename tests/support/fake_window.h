@@ -38,6 +38,7 @@ public:
     }
 
     void blueChangedHands() override {}
+    void showControls() override { ++controlsShown; }
 
     ControlState& at(Control c) { return controls[static_cast<std::size_t>(c)]; }
     const ControlState& at(Control c) const { return controls[static_cast<std::size_t>(c)]; }
@@ -48,5 +49,6 @@ public:
     bool keyPreview = false;
     std::vector<std::string> announcements;  // every text put in the announcer box, in order
     bool shown = false;
-    int activations = 0;  // times raised and activated
+    int activations = 0;    // times raised and activated
+    int controlsShown = 0;  // times the controls page was asked for
 };

@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLocalServer>
+#include <QPushButton>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -307,6 +309,31 @@ TEST_P(Gamepad, OnePadInATwoPlayerGamePlaysBlueAndYHandsBlueBack) {
 
     tap(pad, SDL_CONTROLLER_BUTTON_Y);
     EXPECT_FALSE(game.bluePlayedByPerson());
+    EXPECT_EQ(leftMoves(pad), QPointF(1, 0));
+}
+
+// The controls page tells which pad plays which side with a friend on blue;
+// swapped there, a lone pad plays red beside the arrows.
+TEST_P(Gamepad, TheControlsPageTellsThePadsSidesAndSwapsThem) {
+    window.setPads({[this] { return pads.sidesSaid(); }, [this] { pads.swapSides(); }});
+    SettablePad& pad = plugIn();
+    window.showControls();
+    const auto said = [this] {
+        for (const QLabel* label : window.controlsPage().findChildren<QLabel*>())
+            if (label->text().startsWith("Pads")) return label->text().toStdString();
+        return std::string();
+    };
+    EXPECT_EQ(said(), "Pads: alone, every pad plays red; with a friend on blue, pad 1 plays blue.");
+    for (QPushButton* button : window.controlsPage().findChildren<QPushButton*>())
+        if (button->text() == "Swap the pads' sides") QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(said(), "Pads: alone, every pad plays red; with a friend on blue, pad 1 plays red.");
+    const QPointF red = player();
+    tap(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);  // no key reaches the game under the page
+    EXPECT_EQ(player(), red);
+    QTest::keyClick(native(), Qt::Key_Escape);
+    QTest::keyClick(native(), Qt::Key_F2);
+    ASSERT_TRUE(game.bluePlayedByPerson());
+    placeAtCentre();
     EXPECT_EQ(leftMoves(pad), QPointF(1, 0));
 }
 

@@ -12,7 +12,7 @@
 namespace pad_sides {
 
 struct Step {
-    enum { plug, unplug, onePlayer, twoPlayers } action;
+    enum { plug, unplug, onePlayer, twoPlayers, swap } action;
     int pad;
     Side side = Side::red;  // the side the pad is asked to play
 };
@@ -21,6 +21,7 @@ Step plug(int pad) { return {Step::plug, pad}; }
 Step unplug(int pad) { return {Step::unplug, pad}; }
 Step inOnePlayerGame(int pad) { return {Step::onePlayer, pad}; }
 Step inTwoPlayerGame(int pad, Side side) { return {Step::twoPlayers, pad, side}; }
+Step swapSides() { return {Step::swap, 0}; }
 
 std::string nameOf(Side side) { return side == Side::red ? "red" : "blue"; }
 
@@ -64,6 +65,13 @@ TEST(PadSides, EachPadPlaysItsSide) {
           inTwoPlayerGame(2, blue)},
          {"1 red", "2 blue", "3 red"}},
         {"a pad never plugged in plays red", {inTwoPlayerGame(7, red)}, {}},
+        {"swapped, a lone pad plays red",
+         {plug(1), swapSides(), inTwoPlayerGame(1, red)},
+         {"1 blue", "1 red"}},
+        {"swapped, two pads trade sides and a third still helps red",
+         {plug(1), plug(2), plug(3), inTwoPlayerGame(1, red), swapSides(), inTwoPlayerGame(1, blue),
+          inTwoPlayerGame(2, red), inTwoPlayerGame(3, red)},
+         {"1 red", "2 blue", "1 blue", "2 red"}},
     };
     for (const auto& [game, steps, took] : games) {
         SCOPED_TRACE(game);
@@ -76,10 +84,24 @@ TEST(PadSides, EachPadPlaysItsSide) {
             case Step::unplug: sides.unplugged(pad); break;
             case Step::onePlayer: EXPECT_EQ(nameOf(sides.sideOf(pad, false)), "red") << pad; break;
             case Step::twoPlayers: EXPECT_EQ(nameOf(sides.sideOf(pad, true)), nameOf(side)) << pad; break;
+            case Step::swap: sides.swapSides(); break;
             }
         }
         EXPECT_EQ(log, took);
     }
+}
+
+// The controls page tells the sides before any two-player game has taken them,
+// and telling leaves them untaken: a pad plugged in later still has its say.
+TEST(PadSides, TellsTheSidesAPersonOnBlueWouldGiveWithoutTakingThem) {
+    std::vector<std::string> log;
+    PadSides sides([&log](int pad, Side side) { log.push_back(std::to_string(pad) + ' ' + nameOf(side)); });
+    sides.plugged(1);
+    EXPECT_EQ(sides.sidesWithAFriend(), (std::vector<std::pair<int, Side>>{{1, blue}}));
+    sides.plugged(2);
+    EXPECT_EQ(sides.sidesWithAFriend(), (std::vector<std::pair<int, Side>>{{1, red}, {2, blue}}));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(nameOf(sides.sideOf(1, true)), "red");
 }
 
 }  // namespace pad_sides

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 #include <algorithm>
@@ -251,6 +252,43 @@ TEST_F(ScreenReader, TheFocusShows) {
         focused = QApplication::focusWidget();
         focusedLook = around(focused);
     }
+}
+
+// The controls page, its actions and their keys by name, on a French
+// keyboard; a refusal is heard as the page says it.
+TEST_F(ScreenReader, NamesTheControlsPageEachActionAndItsKey) {
+    window.setKeyLabels(KeyLabels("fr"));
+    window.keyDown(Key::controls);
+    ControlsPage& page = window.controlsPage();
+    ASSERT_TRUE(page.isVisible());
+    QAccessibleInterface* pageInterface = QAccessible::queryAccessibleInterface(&page);
+    EXPECT_EQ(pageInterface->text(QAccessible::Name), "Controls");
+    EXPECT_GE(windowInterface()->indexOfChild(pageInterface), 0);
+    const struct {
+        Side side;
+        Move move;
+        const char* name;
+    } actions[] = {
+        {Side::red, Move::left, "Player 1 (red), Left: Left Arrow"},
+        {Side::red, Move::throwUp, "Player 1 (red), Next throw up: Space"},
+        {Side::blue, Move::left, "Player 2 (blue), Left: Q"},
+        {Side::blue, Move::up, "Player 2 (blue), Up: Z"},
+        {Side::blue, Move::right, "Player 2 (blue), Right: D"},
+        {Side::blue, Move::down, "Player 2 (blue), Down: S"},
+        {Side::blue, Move::throwUp, "Player 2 (blue), Next throw up: Left Shift"},
+    };
+    for (const auto& [side, move, name] : actions)
+        EXPECT_EQ(
+            QAccessible::queryAccessibleInterface(page.actionButton(side, move))->text(QAccessible::Name),
+            name);
+    EXPECT_EQ(AccessibleEvents::names(QAccessible::Focus).back(), "Player 1 (red), Left: Left Arrow");
+
+    AccessibleEvents::heard().clear();
+    QTest::keyClick(native(), Qt::Key_Return);
+    QTest::keyClick(native(), Qt::Key_End);
+    const auto names = AccessibleEvents::names(QAccessible::NameChanged);
+    EXPECT_NE(std::ranges::find(names, "Refused: Escape, End and the F keys keep their own meaning."),
+              names.end());
 }
 
 }  // namespace

@@ -86,7 +86,10 @@ CommandLine readCommandLine(int argc, char** argv) {
         u'\n' +
         QCoreApplication::translate(
             "Network", "F2 again in a timeout: wait for a friend on another computer, as --host does.") +
-        u'\n' + QCoreApplication::translate("CommandLine", "F3 shows your match records, and hides them."));
+        u'\n' + QCoreApplication::translate("CommandLine", "F3 shows your match records, and hides them.") +
+        u'\n' +
+        QCoreApplication::translate("CommandLine",
+                                    "F4 in a timeout shows each side's keys, and lets you change them."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help."));
     parser.addOption(help);

@@ -24,6 +24,7 @@ public:
     void show() override { w_.show(); }
     void showAndActivate() override { w_.showAndActivate(); }
     void blueChangedHands() override { w_.blueChangedHands(); }
+    void showControls() override {}
 
 private:
     Window& w_;

@@ -3,7 +3,9 @@
 
 #include "app/pads/gamepads.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QStringList>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -198,6 +200,32 @@ void Gamepads::stickMoved(SDL_JoystickID id, int axis, int value) {
 }
 
 Side Gamepads::sideOf(SDL_JoystickID id) { return sides_.sideOf(id, window_.bluePlayedByPerson()); }
+
+// Pads are counted in the order they came, as the log names them.
+QString Gamepads::sidesSaid() const {
+    if (pads_.empty()) return QCoreApplication::translate("Controls", "No pad is plugged in.");
+    const auto sides = sides_.sidesWithAFriend();
+    QStringList said;
+    int number = 0;
+    for (const auto& pad : pads_) {
+        ++number;
+        const auto side = std::ranges::find(sides, pad.first, &std::pair<PadSides::PadId, Side>::first);
+        if (side == sides.end())
+            said += QCoreApplication::translate("Controls", "pad %1 helps red").arg(number);
+        else if (side->second == Side::red)
+            said += QCoreApplication::translate("Controls", "pad %1 plays red").arg(number);
+        else
+            said += QCoreApplication::translate("Controls", "pad %1 plays blue").arg(number);
+    }
+    return QCoreApplication::translate("Controls",
+                                       "Pads: alone, every pad plays red; with a friend on blue, %1.")
+        .arg(said.join(QStringLiteral(", ")));
+}
+
+void Gamepads::swapSides() {
+    sides_.swapSides();
+    heldChanged();
+}
 
 void Gamepads::tookSide(SDL_JoystickID id, Side side) {
     const char* name = sdl_->name(pads_.at(id).controller);

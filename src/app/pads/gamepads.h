@@ -48,6 +48,10 @@ public:
     bool listen(std::chrono::milliseconds span = std::chrono::seconds(5));
 
     std::size_t padCount() const { return pads_.size(); }
+    // Which pad plays which side with a friend on blue, in the player's language.
+    QString sidesSaid() const;
+    // The pads' two sides swapped, for the controls page.
+    void swapSides();
     bool repeating() const { return repeat_[0].held() || repeat_[1].held(); }
     bool polling() const { return poll_.isActive(); }
 

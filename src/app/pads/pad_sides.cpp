@@ -17,25 +17,45 @@ Side PadSides::sideOf(PadId pad, bool bluePlayedByPerson) {
     if (!bluePlayedByPerson) return Side::red;
     const auto found = sides_.find(pad);
     if (found == sides_.end()) return Side::red;
-    if (!found->second) takeSides();
+    if (!found->second) takeSides(sides_, took_);
     return found->second.value_or(Side::red);
 }
 
-// In the order the pads came, each without a side takes a free one: blue for
-// a lone pad or beside a red one, else red.
-void PadSides::takeSides() {
+// Told before the sides are taken, as they would be: taking them now would
+// leave a second pad plugged in later no say.
+std::vector<std::pair<PadSides::PadId, Side>> PadSides::sidesWithAFriend() const {
+    Sides sides = sides_;
+    takeSides(sides, {});
+    std::vector<std::pair<PadId, Side>> playing;
+    for (const auto& [pad, side] : sides)
+        if (side) playing.emplace_back(pad, *side);
+    return playing;
+}
+
+void PadSides::swapSides() {
+    takeSides(sides_, took_);
     for (auto& [pad, side] : sides_) {
-        if (side) continue;
-        if (!taken(Side::blue) && (sides_.size() == 1 || taken(Side::red)))
-            side = Side::blue;
-        else if (!taken(Side::red))
-            side = Side::red;
-        else
-            continue;
+        if (!side) continue;
+        side = *side == Side::red ? Side::blue : Side::red;
         if (took_) took_(pad, *side);
     }
 }
 
-bool PadSides::taken(Side side) const {
-    return std::ranges::any_of(sides_, [side](const auto& pad) { return pad.second == side; });
+// In the order the pads came, each without a side takes a free one: blue for
+// a lone pad or beside a red one, else red.
+void PadSides::takeSides(Sides& sides, const std::function<void(PadId, Side)>& took) {
+    for (auto& [pad, side] : sides) {
+        if (side) continue;
+        if (!taken(sides, Side::blue) && (sides.size() == 1 || taken(sides, Side::red)))
+            side = Side::blue;
+        else if (!taken(sides, Side::red))
+            side = Side::red;
+        else
+            continue;
+        if (took) took(pad, *side);
+    }
+}
+
+bool PadSides::taken(const Sides& sides, Side side) {
+    return std::ranges::any_of(sides, [side](const auto& pad) { return pad.second == side; });
 }

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "interface/side.h"
 
@@ -13,7 +15,7 @@
 // a second person plays blue, a lone pad plays blue (the keyboard stays
 // red's), and of two or more the first plays red and the second blue; a pad
 // keeps the side it took until it is unplugged, and pads beyond two, which
-// find both sides taken, help red.
+// find both sides taken, help red. The players may swap the two sides.
 class PadSides final {
 public:
     using PadId = int;
@@ -28,11 +30,17 @@ public:
     // The side whose keys the pad presses now; in a two-player game the pads
     // without a side take theirs at the first press.
     Side sideOf(PadId pad, bool bluePlayedByPerson);
+    // Each pad's side while a person plays blue, in the order they came;
+    // nothing for a pad that helps red.
+    std::vector<std::pair<PadId, Side>> sidesWithAFriend() const;
+    // The pads on red play blue and those on blue red, sides taken first.
+    void swapSides();
 
 private:
-    void takeSides();
-    bool taken(Side side) const;
+    using Sides = std::map<PadId, std::optional<Side>>;
+    static void takeSides(Sides& sides, const std::function<void(PadId, Side)>& took);
+    static bool taken(const Sides& sides, Side side);
 
     std::function<void(PadId, Side)> took_;
-    std::map<PadId, std::optional<Side>> sides_;  // taken in the first two-player game a pad plays
+    Sides sides_;  // taken in the first two-player game a pad plays
 };

@@ -23,6 +23,10 @@ int symbolOf(int qtKey, std::uint32_t nativeVirtualKey) {
 }
 }  // namespace
 
+KeyPlace pressedPlace(int qtKey, std::uint32_t nativeScanCode, std::uint32_t nativeVirtualKey) {
+    return {nativeScanCode, symbolOf(qtKey, nativeVirtualKey)};
+}
+
 Key gameKey(int qtKey, std::uint32_t nativeScanCode, std::uint32_t nativeVirtualKey,
             const KeyPlaces& places) {
     switch (qtKey) {
@@ -30,6 +34,10 @@ Key gameKey(int qtKey, std::uint32_t nativeScanCode, std::uint32_t nativeVirtual
     case Qt::Key_End: return Key::quit;
     case Qt::Key_F2: return Key::handOverBlue;
     case Qt::Key_F3: return Key::records;
-    default: return places.keyAt(nativeScanCode, symbolOf(qtKey, nativeVirtualKey)).value_or(Key::other);
+    case Qt::Key_F4: return Key::controls;
+    default: {
+        const KeyPlace pressed = pressedPlace(qtKey, nativeScanCode, nativeVirtualKey);
+        return places.keyAt(pressed.code, pressed.symbol).value_or(Key::other);
+    }
     }
 }

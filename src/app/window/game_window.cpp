@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -164,6 +165,40 @@ void GameWindow::blueChangedHands() {
     }
 }
 
+// Held keys would go on repeating under the page.
+void GameWindow::showControls() {
+    keys_.releaseHeld();
+    labels_.refresh();
+    controlsPage().open(keys_.keyPlaces());
+}
+
+void GameWindow::keyDown(Key key) {
+    if (!controlsPage_ || !controlsPage_->isVisible()) keys_.keyDown(key);
+}
+
+ControlsPage& GameWindow::controlsPage() {
+    if (controlsPage_) return *controlsPage_;
+    controlsPage_ = std::make_unique<ControlsPage>(
+        *this, labels_, [this](const KeyPlaces& places) { keyPlacesChanged(places); });
+    controlsPage_->closed = [this] { controlsClosed(); };
+    controlsPage_->setPads(pads_);
+    controlsPage_->fit(fit_.gameArea(), fit_.factor());
+    return *controlsPage_;
+}
+
+void GameWindow::setPads(ControlsPage::Pads pads) {
+    pads_ = std::move(pads);
+    if (controlsPage_) controlsPage_->setPads(pads_);
+}
+
+void GameWindow::keyPlacesChanged(const KeyPlaces& places) {
+    keys_.setKeyPlaces(places);
+    if (keyPlacesChosen) keyPlacesChosen(places);
+}
+
+// Back to the game's keys, away from any box the page lay over.
+void GameWindow::controlsClosed() { setFocus(Control::playerSprite); }
+
 bool GameWindow::bluePlayedByPerson() const { return events_->bluePlayedByPerson(); }
 
 bool GameWindow::isVisible(Control c) const {
@@ -241,8 +276,21 @@ const PaintedItem& GameWindow::painted(Control c) const { return *painted_[index
 // Key preview: the game's own window's keys and focus, and the quit prompt's keys.
 bool GameWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != windowHandle()) return keys_.promptEvent(qobject_cast<QWindow*>(watched), *event);
+    if (event->type() == QEvent::KeyPress) labels_.seen(static_cast<const QKeyEvent&>(*event));
+    if (controlsPage_ && controlsPage_->isVisible()) return pageKey(*event);
     keys_.windowEvent(*event);
     return false;
+}
+
+// While the controls page shows no key reaches the game; the full-screen key
+// still switches the window when the page leaves it alone.
+bool GameWindow::pageKey(const QEvent& event) {
+    if (event.type() != QEvent::KeyPress) return false;
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    if (controlsPage_->keyPressed(key)) return true;
+    if (!isFullScreenKey(key)) return false;
+    fullScreen_.set(!fullScreen_.isOn());
+    return true;
 }
 
 // One rectangle of the exposed region at a time, in bands: under a clip of
@@ -296,6 +344,7 @@ void GameWindow::fitGame(const ScreenFit& fit) {
         fitText(entry, *child);
         if (auto* box = dynamic_cast<PictureBox*>(child)) box->setFactor(fit_.factor());
     }
+    if (controlsPage_) controlsPage_->fit(fit_.gameArea(), fit_.factor());
     update();
 }
 

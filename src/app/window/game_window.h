@@ -6,9 +6,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
+#include "app/window/controls_page.h"
 #include "app/window/full_screen.h"
+#include "app/window/key_labels.h"
 #include "app/window/key_router.h"
 #include "app/window/painted_item.h"
 #include "app/window/scaled_picture.h"
@@ -49,6 +52,7 @@ public:
     void show() override;
     void showAndActivate() override;
     void blueChangedHands() override;
+    void showControls() override;
     bool bluePlayedByPerson() const override;
 
     using QWidget::isVisible;
@@ -69,14 +73,23 @@ public:
     QWidget* childWidget(Control c) const;
     // The font a control shows its text in now.
     QFont shownFont(Control c) const;
-    // A game key pressed on the keyboard or by other means (a pad): with key
-    // preview on it reaches the game.
-    void keyDown(Key key) { keys_.keyDown(key); }
+    // A game key pressed by other means than the keyboard (a pad): with key
+    // preview on it reaches the game, unless the controls page shows.
+    void keyDown(Key key);
     // Whether the window repeats this key itself, held while a person plays blue.
     bool repeats(Key key) const { return keys_.repeats(key); }
     // Each side's keys by their places on the keyboard, in force at once.
     const KeyPlaces& keyPlaces() const { return keys_.keyPlaces(); }
     void setKeyPlaces(const KeyPlaces& places) { keys_.setKeyPlaces(places); }
+    // Hears each change the players make on the controls page, once in force.
+    std::function<void(const KeyPlaces&)> keyPlacesChosen;
+    // How the keys are named on the controls page: the display's keymap unless another is given.
+    void setKeyLabels(KeyLabels labels) { labels_ = std::move(labels); }
+    // The controls page, built when first asked for: a game that never shows
+    // it starts and runs as before.
+    ControlsPage& controlsPage();
+    // What the controls page says of the pads, and how it swaps them.
+    void setPads(ControlsPage::Pads pads);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -96,6 +109,9 @@ private:
     void paintArea(QPainter& painter, const QRect& exposed, const QPixmap& court);
     std::optional<Control> paintedItemAt(QPoint point) const;
     void clicked(Control c);
+    bool pageKey(const QEvent& event);
+    void keyPlacesChanged(const KeyPlaces& places);
+    void controlsClosed();
     PaintedItem& painted(Control c);
     const PaintedItem& painted(Control c) const;
 
@@ -112,5 +128,8 @@ private:
     ScreenFit fit_;
     FullScreen fullScreen_{*this};
     KeyRouter keys_{[this]() -> WindowEvents& { return *events_; }, fullScreen_};
+    KeyLabels labels_ = KeyLabels::ofDisplay();
+    std::unique_ptr<ControlsPage> controlsPage_;
+    ControlsPage::Pads pads_;
     X11CloseWatch closeWatch_;
 };

@@ -40,6 +40,8 @@ public:
     // The sides' keys in force, changed at once.
     const KeyPlaces& keyPlaces() const { return places_; }
     void setKeyPlaces(const KeyPlaces& places) { places_ = places; }
+    // Every held key let go, as if released.
+    void releaseHeld() { heldKeys_.releaseAll(); }
     // Whether this key is held and repeated here.
     bool repeats(Key key) const { return heldKeys_.held(key); }
 
