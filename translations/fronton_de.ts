@@ -627,6 +627,14 @@ FÜR SPIELER 2</translation>
         <source>The link to your friend went quiet: blue is the computer&apos;s again.</source>
         <translation>Die Verbindung zu Ihrem Freund ist verstummt: Blau spielt wieder der Computer.</translation>
     </message>
+    <message>
+        <source>F2 again in a timeout: wait for a friend on another computer, as --host does.</source>
+        <translation>F2 erneut in einer Auszeit: wie mit --host auf einen Freund an einem anderen Computer warten.</translation>
+    </message>
+    <message>
+        <source>Cannot wait for a friend: the port %1 cannot be opened.</source>
+        <translation>Warten auf einen Freund nicht möglich: Port %1 lässt sich nicht öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -691,6 +699,10 @@ FÜR SPIELER 2</translation>
     <message>
         <source>Press F3 again to hide the records.</source>
         <translation>F3 noch einmal drücken, um die Spiele auszublenden.</translation>
+    </message>
+    <message>
+        <source>Friends on other computers: %1 played, %2 won, %3 lost</source>
+        <translation>Freunde an anderen Computern: %1 gespielt, %2 gewonnen, %3 verloren</translation>
     </message>
 </context>
 <context>
@@ -795,9 +807,9 @@ verfehlt, ins Netz oder ans rote Blech trifft. Wer zuerst %1 hat, gewinnt.</tran
     </message>
     <message>
         <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2 again
-gives blue back to the computer. F3 shows your match records. F4 in a timeout changes the keys.</source>
+waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys.</source>
         <translation>F2 in einer Auszeit: ein Freund spielt Blau mit den Tasten, wo W A S D auf einer US-Tastatur
-liegen, und der linken Umschalttaste; F2 gibt Blau zurück. F3: Ihre Spiele. F4: Tasten ändern.</translation>
+liegen, und linker Umschalttaste; F2: Freund an anderem PC, F2: zurück. F3: Spiele. F4: Tasten.</translation>
     </message>
 </context>
 <context>

@@ -627,6 +627,14 @@ PARA EL JUGADOR 2</translation>
         <source>The link to your friend went quiet: blue is the computer&apos;s again.</source>
         <translation>La conexión con su amigo se ha quedado en silencio: el azul vuelve a ser del ordenador.</translation>
     </message>
+    <message>
+        <source>F2 again in a timeout: wait for a friend on another computer, as --host does.</source>
+        <translation>F2 otra vez en un tiempo muerto: esperar a un amigo en otro ordenador, como con --host.</translation>
+    </message>
+    <message>
+        <source>Cannot wait for a friend: the port %1 cannot be opened.</source>
+        <translation>No se puede esperar a un amigo: no se puede abrir el puerto %1.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -691,6 +699,10 @@ PARA EL JUGADOR 2</translation>
     <message>
         <source>Press F3 again to hide the records.</source>
         <translation>Pulse F3 otra vez para ocultar el historial.</translation>
+    </message>
+    <message>
+        <source>Friends on other computers: %1 played, %2 won, %3 lost</source>
+        <translation>Amigos en otros ordenadores: %1 jugados, %2 ganados, %3 perdidos</translation>
     </message>
 </context>
 <context>
@@ -795,9 +807,9 @@ la mande a la red o dé en la chapa roja. Gana quien llegue a %1 tantos.</transl
     </message>
     <message>
         <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2 again
-gives blue back to the computer. F3 shows your match records. F4 in a timeout changes the keys.</source>
+waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys.</source>
         <translation>F2 en un tiempo muerto: un amigo juega con el azul con las teclas en el lugar de W A S D y
-Mayús izquierda; F2 de nuevo devuelve el azul al ordenador. F3: historial. F4: cambiar teclas.</translation>
+Mayús izquierda; F2 otra vez: amigo en otro ordenador, luego vuelve. F3: historial. F4: teclas.</translation>
     </message>
 </context>
 <context>

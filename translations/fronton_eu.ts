@@ -627,6 +627,14 @@ TANTOA IZAN DEZAKE</translation>
         <source>The link to your friend went quiet: blue is the computer&apos;s again.</source>
         <translation>Zure lagunarekiko lotura isildu da: urdina ordenagailuarena da berriro.</translation>
     </message>
+    <message>
+        <source>F2 again in a timeout: wait for a friend on another computer, as --host does.</source>
+        <translation>F2 berriz atsedenaldian: beste ordenagailu bateko lagun baten zain egon, --host bezala.</translation>
+    </message>
+    <message>
+        <source>Cannot wait for a friend: the port %1 cannot be opened.</source>
+        <translation>Ezin da lagunaren zain egon: %1 ataka ezin da ireki.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -691,6 +699,10 @@ TANTOA IZAN DEZAKE</translation>
     <message>
         <source>Press F3 again to hide the records.</source>
         <translation>Sakatu F3 berriro historia ezkutatzeko.</translation>
+    </message>
+    <message>
+        <source>Friends on other computers: %1 played, %2 won, %3 lost</source>
+        <translation>Beste ordenagailuetako lagunak: %1 jokatuta, %2 irabazita, %3 galduta</translation>
     </message>
 </context>
 <context>
@@ -795,9 +807,9 @@ edo sarea edo txapa gorria jo dezan. %1 tanto lehenik dituenak irabazten du.</tr
     </message>
     <message>
         <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2 again
-gives blue back to the computer. F3 shows your match records. F4 in a timeout changes the keys.</source>
+waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys.</source>
         <translation>F2 atsedenaldian: lagun batek urdinarekin jokatzen du W A S D teklen lekuko teklekin eta
-ezkerreko Maius teklarekin; F2k urdina makinari itzultzen dio. F3: historia. F4: teklak aldatu.</translation>
+ezkerreko Maius teklarekin; F2 berriz: urruneko laguna; gero: makina. F3: historia. F4: teklak.</translation>
     </message>
 </context>
 <context>

@@ -627,6 +627,14 @@ POUR LE JOUEUR 2</translation>
         <source>The link to your friend went quiet: blue is the computer&apos;s again.</source>
         <translation>La liaison avec votre ami s’est tue : le bleu est de nouveau à l’ordinateur.</translation>
     </message>
+    <message>
+        <source>F2 again in a timeout: wait for a friend on another computer, as --host does.</source>
+        <translation>F2 à nouveau pendant un temps mort&#x202f;: comme --host, attendre un ami sur un autre ordinateur.</translation>
+    </message>
+    <message>
+        <source>Cannot wait for a friend: the port %1 cannot be opened.</source>
+        <translation>Impossible d’attendre un ami&#x202f;: le port %1 ne peut pas être ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -691,6 +699,10 @@ POUR LE JOUEUR 2</translation>
     <message>
         <source>Press F3 again to hide the records.</source>
         <translation>Appuyez de nouveau sur F3 pour masquer l&apos;historique.</translation>
+    </message>
+    <message>
+        <source>Friends on other computers: %1 played, %2 won, %3 lost</source>
+        <translation>Amis sur d&apos;autres ordinateurs&#x202f;: %1 jouées, %2 gagnées, %3 perdues</translation>
     </message>
 </context>
 <context>
@@ -795,9 +807,9 @@ l&apos;envoie dans le filet ou touche la bande rouge. Le premier à %1 points ga
     </message>
     <message>
         <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2 again
-gives blue back to the computer. F3 shows your match records. F4 in a timeout changes the keys.</source>
+waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys.</source>
         <translation>F2 pendant un temps mort&#x202f;: un ami joue le bleu avec Z Q S D (W A S D en QWERTY) et Maj
-gauche&#x202f;; F2 à nouveau rend le bleu à l&apos;ordinateur. F3&#x202f;: l&apos;historique. F4&#x202f;: changer les touches.</translation>
+gauche&#x202f;; F2 à nouveau&#x202f;: un ami à distance, puis l&apos;ordinateur. F3&#x202f;: historique. F4&#x202f;: touches.</translation>
     </message>
 </context>
 <context>

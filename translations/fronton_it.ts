@@ -627,6 +627,14 @@ PER IL GIOCATORE 2</translation>
         <source>The link to your friend went quiet: blue is the computer&apos;s again.</source>
         <translation>Il collegamento con il tuo amico si è zittito: il blu torna al computer.</translation>
     </message>
+    <message>
+        <source>F2 again in a timeout: wait for a friend on another computer, as --host does.</source>
+        <translation>F2 di nuovo durante una pausa: attendere un amico su un altro computer, come --host.</translation>
+    </message>
+    <message>
+        <source>Cannot wait for a friend: the port %1 cannot be opened.</source>
+        <translation>Impossibile attendere un amico: non si può aprire la porta %1.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -691,6 +699,10 @@ PER IL GIOCATORE 2</translation>
     <message>
         <source>Press F3 again to hide the records.</source>
         <translation>Premi di nuovo F3 per nascondere lo storico.</translation>
+    </message>
+    <message>
+        <source>Friends on other computers: %1 played, %2 won, %3 lost</source>
+        <translation>Amici su altri computer: %1 giocate, %2 vinte, %3 perse</translation>
     </message>
 </context>
 <context>
@@ -795,9 +807,9 @@ la manchi, colpisca la rete o la banda rossa. Vince chi arriva prima a %1 punti.
     </message>
     <message>
         <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2 again
-gives blue back to the computer. F3 shows your match records. F4 in a timeout changes the keys.</source>
+waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys.</source>
         <translation>F2 durante una pausa: un amico gioca il blu con i tasti al posto di W A S D e Maiusc
-sinistro; F2 di nuovo ridà il blu al computer. F3 mostra lo storico. F4 in pausa cambia i tasti.</translation>
+sinistro; F2 di nuovo: un amico su un altro computer, poi il computer. F3: storico. F4: tasti.</translation>
     </message>
 </context>
 <context>

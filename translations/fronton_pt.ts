@@ -627,6 +627,14 @@ PARA O JOGADOR 2</translation>
         <source>The link to your friend went quiet: blue is the computer&apos;s again.</source>
         <translation>A ligação ao seu amigo ficou em silêncio: o azul volta a ser do computador.</translation>
     </message>
+    <message>
+        <source>F2 again in a timeout: wait for a friend on another computer, as --host does.</source>
+        <translation>F2 de novo num tempo morto: esperar por um amigo noutro computador, como --host.</translation>
+    </message>
+    <message>
+        <source>Cannot wait for a friend: the port %1 cannot be opened.</source>
+        <translation>Não é possível esperar por um amigo: a porta %1 não pode ser aberta.</translation>
+    </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
@@ -691,6 +699,10 @@ PARA O JOGADOR 2</translation>
     <message>
         <source>Press F3 again to hide the records.</source>
         <translation>Prima F3 outra vez para esconder o histórico.</translation>
+    </message>
+    <message>
+        <source>Friends on other computers: %1 played, %2 won, %3 lost</source>
+        <translation>Amigos noutros computadores: %1 jogadas, %2 ganhas, %3 perdidas</translation>
     </message>
 </context>
 <context>
@@ -795,9 +807,9 @@ bata na rede ou na chapa vermelha. Ganha quem chegar primeiro aos %1 pontos.</tr
     </message>
     <message>
         <source>F2 in a timeout: a friend plays blue with the keys at W A S D&apos;s places and Left Shift; F2 again
-gives blue back to the computer. F3 shows your match records. F4 in a timeout changes the keys.</source>
+waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys.</source>
         <translation>F2 num tempo morto: um amigo joga com o azul com as teclas no lugar de W A S D e Shift
-esquerdo; F2 de novo devolve o azul ao computador. F3 mostra o histórico. F4 muda as teclas.</translation>
+esquerdo; F2 de novo: amigo noutro computador, depois o computador. F3: histórico. F4: teclas.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,9 @@
 
 #include <limits>
 
+#include "files/settings_fields.h"
 #include "game_rig.h"
+#include "net/recorder.h"
 
 namespace {
 
@@ -33,5 +35,32 @@ void BM_AutoplayMatch(benchmark::State& state) {
     state.counters["random_draws"] = draws;    // the same match draws the same numbers
 }
 BENCHMARK(BM_AutoplayMatch)->Unit(benchmark::kMillisecond);
+
+// The same match with the recorder before the game, as main() puts it, and
+// nobody hosting: what a friend who may join costs the one-player game.
+void BM_AutoplayMatchBehindTheIdleRecorder(benchmark::State& state) {
+    int ticks = 0;
+    for (auto _ : state) {
+        FakeWindow window;
+        FakePlatform platform;
+        platform.files[settingsFileName] = "N,150,10,100,Y\r\n";
+        Recorder recorder(window, platform);
+        Game game(recorder, recorder);
+        recorder.attach(game);
+        game.startUp();
+        recorder.keyDown(Key::timeout);
+        try {
+            for (;;) {
+                platform.now += GameRig::tickSeconds;
+                platform.deliverDueEvents();
+                if (window.timerEnabled()) recorder.timerExpired();
+            }
+        } catch (const ProgramEnded&) {
+        }
+        ticks = window.at(Control::ball).moves;
+    }
+    state.counters["ball_draws"] = ticks;  // the same match as above
+}
+BENCHMARK(BM_AutoplayMatchBehindTheIdleRecorder)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,6 +24,7 @@
 
 #include "app/desktop/qt_platform.h"
 #include "app/desktop/translations.h"
+#include "app/network/host_room.h"
 #include "app/pads/gamepads.h"
 #include "app/screen_reader/window_accessibility.h"
 #include "app/window/after_first_frame.h"
@@ -34,6 +35,7 @@
 #include "game/game.h"
 #include "game_access.h"
 #include "idle_pad.h"
+#include "net/recorder.h"
 #include "process_usage.h"
 #include "report.h"
 #include "stand_in_node.h"
@@ -148,8 +150,11 @@ int main(int argc, char** argv) {
     TimedWindow timedWindow(window, log);
     const TickTimerWatch tickTimerWatch(window.tickTimer(), log);
     QtPlatform platform(window);
-    Game game(timedWindow, platform);
-    window.attach(game);
+    Recorder recorder(timedWindow, platform);
+    Game game(recorder, recorder);
+    recorder.attach(game);
+    HostRoom host(recorder, game, window, platform);
+    window.attach(host);
 
     QEventLoop firstFrameLoop;
     const FirstFrame firstFrame(window, [&] { firstFrameLoop.quit(); });

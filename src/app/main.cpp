@@ -35,24 +35,18 @@ int main(int argc, char** argv) {
     window.setFullScreen(options.fullScreen);
     QtPlatform platform(window);
     keepControls(window, platform);
-    // Only a host records its game, and only a host or a guest opens a socket.
-    std::optional<Recorder> recorder;
-    if (options.hostPort) recorder.emplace(window, platform);
-    Game game(recorder ? static_cast<Window&>(*recorder) : window,
-              recorder ? static_cast<Platform&>(*recorder) : platform);
-    std::optional<HostRoom> host;
-    if (recorder) {
-        recorder->attach(game);
-        host.emplace(*recorder, window, platform);
-        window.attach(*host);
-        host->open(*options.hostPort);
-    } else {
-        window.attach(game);
-    }
-    Joining joining(window, platform, game);
-    // A host's game is not a guest's too.
-    if (!host) window.setJoinPage([&joining] { joining.showPage(); });
+    // The recorder stands before the game from the start, so that a friend
+    // can join the match at F2; it records nothing until then, and no socket
+    // opens unless someone hosts or joins.
+    Recorder recorder(window, platform);
+    Game game(recorder, recorder);
+    recorder.attach(game);
+    HostRoom host(recorder, game, window, platform);
+    window.attach(host);
+    Joining joining(window, platform, game, host);
+    window.setJoinPage([&joining] { joining.showPage(); });
     game.startUp();
+    if (options.hostPort) host.open(*options.hostPort);
     if (options.join) joining.join({options.join->host, options.join->port}, options.join->code);
     // Looked for once the first frame is out: it never waits for pads.
     Gamepads pads(window);

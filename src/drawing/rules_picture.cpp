@@ -126,7 +126,7 @@ QStringList lines() {
     page += paragraph(QT_TRANSLATE_NOOP(
         "Rules",
         "F2 in a timeout: a friend plays blue with the keys at W A S D's places and Left Shift; F2 again\n"
-        "gives blue back to the computer. F3 shows your match records. F4 in a timeout changes the keys."));
+        "waits for a friend on another computer; once more gives blue back. F3: records. F4: the keys."));
     page += "";
     const QStringList left = paragraph(QT_TRANSLATE_NOOP("Rules",
                                                          "Enjoy the game, and good luck!\n"

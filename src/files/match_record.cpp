@@ -11,7 +11,7 @@
 namespace {
 
 constexpr std::size_t fieldCount = 11;
-constexpr std::string_view computer = "computer", person = "person", autoplay = "autoplay";
+constexpr std::string_view computer = "computer", person = "person", autoplay = "autoplay", remote = "remote";
 
 std::string flag(bool on) { return on ? "Y" : "N"; }
 
@@ -51,11 +51,11 @@ bool plainTimestamp(std::string_view text) {
 }  // namespace
 
 std::string recordLine(const MatchRecord& r) {
-    return r.when + ',' + std::string(r.bluePerson ? person : computer) + ',' +
-           std::string(r.autoplay ? autoplay : person) + ',' + flag(r.talking) + ',' +
-           plainNumber(r.playerSpeed) + ',' + plainNumber(r.computerSpeed) + ',' + plainNumber(r.ballSpeed) +
-           ',' + std::to_string(r.redPoints) + ',' + std::to_string(r.bluePoints) + ',' +
-           std::to_string(r.seconds) + ',' + std::to_string(r.longestRally) + '\n';
+    const std::string_view blue = r.afar ? remote : r.bluePerson ? person : computer;
+    return r.when + ',' + std::string(blue) + ',' + std::string(r.autoplay ? autoplay : person) + ',' +
+           flag(r.talking) + ',' + plainNumber(r.playerSpeed) + ',' + plainNumber(r.computerSpeed) + ',' +
+           plainNumber(r.ballSpeed) + ',' + std::to_string(r.redPoints) + ',' + std::to_string(r.bluePoints) +
+           ',' + std::to_string(r.seconds) + ',' + std::to_string(r.longestRally) + '\n';
 }
 
 std::optional<MatchRecord> readRecordLine(std::string_view line) {
@@ -63,7 +63,8 @@ std::optional<MatchRecord> readRecordLine(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     const auto f = fields(line);
     if (f.size() != fieldCount || !plainTimestamp(f[0])) return std::nullopt;
-    const auto bluePerson = either(f[1], computer, person);
+    const bool afar = f[1] == remote;
+    const auto bluePerson = afar ? std::optional(true) : either(f[1], computer, person);
     const auto autoplayed = either(f[2], person, autoplay);
     const auto talking = either(f[3], "N", "Y");
     const auto playerSpeed = parseNumber(f[4]), computerSpeed = parseNumber(f[5]),
@@ -74,6 +75,6 @@ std::optional<MatchRecord> readRecordLine(std::string_view line) {
     if (!bluePerson || !autoplayed || !talking || !playerSpeed || !computerSpeed || !ballSpeed || !red ||
         !blue || !seconds || !rally)
         return std::nullopt;
-    return MatchRecord{std::string(f[0]), *bluePerson, *autoplayed, *talking, *playerSpeed, *computerSpeed,
-                       *ballSpeed,        *red,        *blue,       *seconds, *rally};
+    return MatchRecord{std::string(f[0]), *bluePerson, afar, *autoplayed, *talking, *playerSpeed,
+                       *computerSpeed,    *ballSpeed,  *red, *blue,       *seconds, *rally};
 }

@@ -13,8 +13,11 @@
 struct MatchRecord {
     std::string when;         // local date and time, ISO 8601 with its offset
     bool bluePerson = false;  // blue played by a second person, not the computer
-    bool autoplay = false;    // the game played red: never the player's match
-    bool talking = false;     // talking and music on
+    // That person played on another computer, and red is the player at this
+    // one, whichever side the host's match gave them.
+    bool afar = false;
+    bool autoplay = false;  // the game played red: never the player's match
+    bool talking = false;   // talking and music on
     double playerSpeed = 0, computerSpeed = 0, ballSpeed = 0;
     int redPoints = 0, bluePoints = 0;
     long seconds = 0;      // from the first start of play to the winning point, pauses included

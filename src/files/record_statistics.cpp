@@ -36,6 +36,10 @@ RecordStatistics statisticsOf(const std::vector<MatchRecord>& records) {
     for (const auto& record : records) {
         if (record.autoplay) continue;
         stats.longestRally = std::max(stats.longestRally, record.longestRally);
+        if (record.afar) {
+            ++(record.redWon() ? stats.afarWins : stats.afarLosses);
+            continue;
+        }
         if (!record.bluePerson) {
             count(atSpeed(stats.againstComputer, record.computerSpeed), record);
             continue;

@@ -22,8 +22,11 @@ struct RecordStatistics {
     int longestRally = 0;                          // in throws, over every counted match
     int redWins = 0, blueWins = 0;                 // two people
     bool twoPersonMatches = false;
+    int afarWins = 0, afarLosses = 0;  // against friends on other computers
 
-    bool anyMatch() const { return !againstComputer.empty() || twoPersonMatches; }
+    bool anyMatch() const {
+        return !againstComputer.empty() || twoPersonMatches || afarWins + afarLosses > 0;
+    }
     bool operator==(const RecordStatistics&) const = default;
 };
 

@@ -43,3 +43,16 @@ std::vector<MatchRecord> readRecords(std::string_view file) {
         if (auto record = readRecordLine(line)) records.push_back(std::move(*record));
     return records;
 }
+
+std::string withLastRecordFromAfar(std::string_view file, bool fromBlue) {
+    auto kept = lines(file);
+    if (kept.empty()) return std::string(file);
+    auto record = readRecordLine(kept.back());
+    if (!record) return std::string(file);
+    record->bluePerson = record->afar = true;
+    if (fromBlue) std::swap(record->redPoints, record->bluePoints);
+    kept.back() = recordLine(*record);
+    std::string bytes;
+    for (const auto& line : kept) bytes += line;
+    return bytes;
+}

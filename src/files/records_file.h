@@ -23,3 +23,8 @@ std::string withRecordAdded(std::string_view file, const MatchRecord& record);
 
 // The records the file holds, oldest first.
 std::vector<MatchRecord> readRecords(std::string_view file);
+
+// The file as the game wrote it at the end of a match with a friend on
+// another computer, its last record saying so. `fromBlue`: this computer's
+// player played blue, and the sides swap so that red is this player again.
+std::string withLastRecordFromAfar(std::string_view file, bool fromBlue);

@@ -38,6 +38,16 @@ public:
     // After the window showed a friend's match on another computer: every
     // control shows this game's own state again.
     void showState();
+    // A friend's match on another computer joined as it stands between two
+    // calls of the host's game: this game, its replica, takes the host's state
+    // over the host's window and draws what it names in its own language.
+    void startFrom(const MatchState& state);
+    // The match as it stands, for a friend's replica to start from.
+    const MatchState& state() const { return m; }
+
+private:
+    // The scores, both sides, the ball and the timeout caption, from the state.
+    void showMatch();
 
     // ---- start_point.cpp: a point's set-up
 public:

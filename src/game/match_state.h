@@ -27,6 +27,8 @@ struct SideState {
     double x = 0, y = 0;   // Left and Top of the side's sprite
     bool throwUp = false;  // its next throw goes up: its person's choice, or autoplay's draw
     int points = 0;
+
+    bool operator==(const SideState&) const = default;
 };
 
 // Everything the game knows about the match. Positions and steps are logical
@@ -61,6 +63,8 @@ struct MatchState {
     std::optional<double> playStartedAt;  // on the platform's clock, at the first resume
     int rallyThrows = 0, longestRally = 0;
     bool recorded = false;  // a point scored in the winner's announcement wins no second record
+
+    bool operator==(const MatchState&) const = default;
 
     SideState& side(Side s) { return sides[static_cast<std::size_t>(s)]; }
     const SideState& side(Side s) const { return sides[static_cast<std::size_t>(s)]; }

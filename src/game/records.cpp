@@ -170,6 +170,10 @@ std::vector<std::string> Game::recordsPages() {
     if (stats.twoPersonMatches)
         blocks.push_back({filledIn(p.translate("Records", "Two players: red won %1, blue won %2"),
                                    {number(stats.redWins), number(stats.blueWins)})});
+    if (const int afar = stats.afarWins + stats.afarLosses)
+        blocks.push_back(
+            {filledIn(p.translate("Records", "Friends on other computers: %1 played, %2 won, %3 lost"),
+                      {number(afar), number(stats.afarWins), number(stats.afarLosses)})});
     if (stats.anyMatch())
         blocks.push_back(
             {filledIn(p.translate("Records", "Longest rally: %1 throws"), {number(stats.longestRally)})});

@@ -4,6 +4,7 @@
 #include "net/packets.h"
 
 #include "net/bytes.h"
+#include "net/match_state_bytes.h"
 
 namespace packet {
 namespace {
@@ -17,7 +18,14 @@ void write(ByteWriter& out, const Hello& h) {
     out.raw(h.rules);
     out.raw(h.proof);
 }
-void write(ByteWriter&, const Welcome&) {}
+void write(ByteWriter& out, const Snapshot& s) {
+    writeMatchState(out, s.match);
+    for (const ShownControl& control : s.controls) {
+        out.text(control.text);
+        out.u8(control.visible ? 1 : 0);
+    }
+    out.u8(s.timer ? 1 : 0);
+}
 void write(ByteWriter& out, const Refusal& r) { out.u8(static_cast<std::uint8_t>(r.reason)); }
 void write(ByteWriter& out, const Entries& e) { out.raw(e.bytes); }
 void write(ByteWriter& out, const Input& i) {
@@ -27,6 +35,29 @@ void write(ByteWriter& out, const Input& i) {
 }
 void write(ByteWriter& out, const Ack& a) { out.u32(a.upTo); }
 void write(ByteWriter&, const Bye&) {}
+
+std::optional<bool> readFlag(ByteReader& in) {
+    const auto flag = in.u8();
+    if (!flag || *flag > 1) return std::nullopt;
+    return *flag == 1;
+}
+
+std::optional<Packet> readSnapshot(ByteReader& in) {
+    Snapshot snapshot;
+    auto match = readMatchState(in);
+    if (!match) return std::nullopt;
+    snapshot.match = std::move(*match);
+    for (ShownControl& control : snapshot.controls) {
+        auto text = in.text();
+        const auto visible = readFlag(in);
+        if (!visible) return std::nullopt;
+        control = {std::move(*text), *visible};
+    }
+    const auto timer = readFlag(in);
+    if (!timer) return std::nullopt;
+    snapshot.timer = *timer;
+    return snapshot;
+}
 
 std::optional<Packet> readBody(std::size_t type, ByteReader& in, std::size_t size) {
     switch (type) {
@@ -40,7 +71,7 @@ std::optional<Packet> readBody(std::size_t type, ByteReader& in, std::size_t siz
         if (!proof) return std::nullopt;
         return Hello{*version, *rules, *proof};
     }
-    case 2: return Welcome{};
+    case 2: return readSnapshot(in);
     case 3: {
         const auto reason = in.u8();
         if (!reason || *reason > lastReason) return std::nullopt;

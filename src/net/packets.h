@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "game/match_state.h"
+#include "interface/controls.h"
 #include "interface/key.h"
 
 // What host and guest send each other. Every packet starts with the game's
@@ -19,7 +22,7 @@
 namespace packet {
 
 inline constexpr std::uint32_t magic = 0x4E54'4846;  // "FHTN" little-endian: Frontón
-inline constexpr std::uint16_t protocolVersion = 1;
+inline constexpr std::uint16_t protocolVersion = 2;
 // The UDP port a host waits on unless told another.
 inline constexpr std::uint16_t defaultPort = 28750;
 inline constexpr std::size_t nonceBytes = 16;
@@ -41,9 +44,21 @@ struct Hello {
     std::string proof;
     bool operator==(const Hello&) const = default;
 };
-// Host → guest: the hello was right; the entries follow.
-struct Welcome {
-    bool operator==(const Welcome&) const = default;
+// What the host's window shows of one control: its text, where the game or
+// its player changes it.
+struct ShownControl {
+    std::string text;
+    bool visible = false;
+    bool operator==(const ShownControl&) const = default;
+};
+// Host → guest, once the hello was right: the host's match as it stands
+// between two calls of its game, which the guest's replica starts from, and
+// what the host's window shows; the entries recorded from then on follow.
+struct Snapshot {
+    MatchState match;
+    std::array<ShownControl, controlCount> controls;
+    bool timer = false;
+    bool operator==(const Snapshot&) const = default;
 };
 // Host → guest: why it is not let in.
 struct Refusal {
@@ -73,7 +88,7 @@ struct Bye {
     bool operator==(const Bye&) const = default;
 };
 
-using Packet = std::variant<Challenge, Hello, Welcome, Refusal, Entries, Input, Ack, Bye>;
+using Packet = std::variant<Challenge, Hello, Snapshot, Refusal, Entries, Input, Ack, Bye>;
 
 std::string bytesOf(const Packet& packet);
 // The packet in `bytes`, or nothing when it is not one.

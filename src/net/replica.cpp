@@ -3,6 +3,7 @@
 
 #include "net/replica.h"
 
+#include "files/records_file.h"
 #include "files/settings_fields.h"
 
 using Kind = MatchEntry::Kind;
@@ -116,8 +117,10 @@ std::optional<std::string> Replica::readFile(const std::string& name, std::size_
     return local_.readFile(name, mostBytes);
 }
 
-// The settings are the host's, kept in the host's file alone.
+// The settings are the host's, kept in the host's file alone. The match's
+// record is the guest's own: it played blue against the host, on another computer.
 bool Replica::writeFile(const std::string& name, const std::string& bytes) {
+    if (name == recordsFileName) return local_.writeFile(name, withLastRecordFromAfar(bytes, true));
     return name == settingsFileName || local_.writeFile(name, bytes);
 }
 

@@ -29,6 +29,14 @@ TEST(RecordLine, HoldsElevenFieldsInTheirOrder) {
     EXPECT_EQ(recordLine(other), "2026-05-01T14:03:07+02:00,person,autoplay,N,150,10,100.5,21,17,312,14\n");
 }
 
+TEST(RecordLine, OfAMatchAgainstAFriendOnAnotherComputerReadsBack) {
+    MatchRecord afar = won;
+    afar.bluePerson = afar.afar = true;
+    const std::string line = "2026-05-01T14:03:07+02:00,remote,person,Y,150,10,100.5,21,17,312,14\n";
+    EXPECT_EQ(recordLine(afar), line);
+    EXPECT_EQ(readRecordLine(line), afar);
+}
+
 TEST(RecordLine, ReadsBackWithOrWithoutItsLineEnd) {
     for (const std::string& line :
          {wonLine, wonLine.substr(0, wonLine.size() - 1), wonLine.substr(0, wonLine.size() - 1) + "\r\n"})
@@ -87,6 +95,21 @@ TEST(RecordsFile, KeepsTheLastThousandMatchesAndEveryUnreadableLine) {
     EXPECT_NE(kept.find("\n\x01\xff\n"), std::string::npos);
 }
 
+// The game wrote the file with the match's line last, as if at one computer;
+// each side of a match with a friend on another computer says so, and the
+// guest, who played blue, takes red's place in its own records.
+TEST(RecordsFile, MarksTheLastRecordAsAMatchAgainstAFriendAfar) {
+    const std::string before = "my notes\n" + wonLine;
+    MatchRecord hostSide = won, guestSide = won;
+    hostSide.bluePerson = hostSide.afar = guestSide.bluePerson = guestSide.afar = true;
+    std::swap(guestSide.redPoints, guestSide.bluePoints);
+    EXPECT_EQ(withLastRecordFromAfar(before + wonLine, false), before + recordLine(hostSide));
+    EXPECT_EQ(withLastRecordFromAfar(before + wonLine, true), before + recordLine(guestSide));
+    // No record last, nothing changes.
+    for (const std::string& file : {std::string(), wonLine + "my notes\n"})
+        EXPECT_EQ(withLastRecordFromAfar(file, true), file);
+}
+
 TEST(RecordsFile, ReadsOnlyTheLinesThatAreRecords) {
     EXPECT_EQ(readRecords("x\n" + wonLine + "1,2,3\n" + wonLine), (std::vector{won, won}));
 }
@@ -96,6 +119,12 @@ MatchRecord match(double computerSpeed, int red, int blue, bool bluePerson = fal
     MatchRecord r = won;
     r.computerSpeed = computerSpeed, r.redPoints = red, r.bluePoints = blue;
     r.bluePerson = bluePerson, r.autoplay = autoplay, r.longestRally = rally;
+    return r;
+}
+
+MatchRecord afar(int red, int blue) {
+    MatchRecord r = match(10, red, blue, true);
+    r.afar = true;
     return r;
 }
 
@@ -403,6 +432,11 @@ INSTANTIATE_TEST_SUITE_P(
                              "Computer speed 10: 5 played, 4 won, 1 lost\n"
                              "  Best win: by 16 points\n"
                              "  Wins in a row: 1 now, 3 at most\n"
+                             "Longest rally: 1 throws"},
+                    PageCase{"FriendsOnOtherComputersApartFromTwoHere",
+                             {afar(21, 15), afar(12, 21), match(10, 21, 3, true), afar(21, 20)},
+                             "Two players: red won 1, blue won 0\n"
+                             "Friends on other computers: 3 played, 2 won, 1 lost\n"
                              "Longest rally: 1 throws"},
                     PageCase{"TwoPlayersEachWithTheirOwnWins",
                              {match(10, 21, 15, true), match(10, 21, 3, true), match(10, 2, 21, true)},

@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Frontón developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include <functional>
 #include <random>
 
 #include <gtest/gtest.h>
 
 #include "files/match_record.h"
+#include "files/records_file.h"
 #include "files/settings_fields.h"
 #include "game_rig.h"
 #include "net/recorder.h"
 #include "net/replica.h"
+#include "net/snapshot.h"
 
 namespace {
 
@@ -33,6 +36,8 @@ struct HostAndGuest {
     HostAndGuest() {
         recorder.attach(host);
         recorder.flush = [this] { sent.push_back(recorder.takeEntries()); };
+        // From start-up, unless a test lets the guest join later.
+        recorder.startRecording();
         replica.attach(guest);
         guestPlatform.files[settingsFileName] = guestSettings;
     }
@@ -52,8 +57,8 @@ struct HostAndGuest {
     }
 
     // Each piece as the link brings it: while a call of the replica waits
-    // for the next entry, or between them.
-    void replayOnGuest() {
+    // for the next entry, or between them; `start` is the replica's first call.
+    void replayOnGuest(const std::function<void()>& start) {
         std::size_t arrived = 0;
         const auto arrive = [this, &arrived] {
             const auto entries = readEntries(sent.at(arrived++));
@@ -65,11 +70,14 @@ struct HostAndGuest {
             arrive();
             return true;
         };
-        replica.run([this] { guest.startUp(); });
+        replica.run(start);
         while (arrived < sent.size()) {
             arrive();
             replica.playReceived();
         }
+    }
+    void replayOnGuest() {
+        replayOnGuest([this] { guest.startUp(); });
     }
 };
 
@@ -129,6 +137,19 @@ std::vector<std::string> wavs(const std::vector<FakePlatform::Cue>& cues) {
     return names;
 }
 
+// Each machine records the match from its own player's side, red, against
+// a person on another computer.
+void expectOneMatchFromEachSide(FakePlatform& host, FakePlatform& guest) {
+    const auto hostRecords = readRecords(host.files[recordsFileName]);
+    const auto guestRecords = readRecords(guest.files[recordsFileName]);
+    ASSERT_EQ(hostRecords.size(), 1u);
+    ASSERT_EQ(guestRecords.size(), 1u);
+    MatchRecord swapped = guestRecords[0];
+    std::swap(swapped.redPoints, swapped.bluePoints);
+    EXPECT_TRUE(hostRecords[0].afar);
+    EXPECT_EQ(swapped, hostRecords[0]);
+}
+
 TEST(Replica, PlaysTheHostsWholeMatchThroughAKeyStormAndDeclinedQuitPrompts) {
     for (const unsigned seed : {1u, 2u, 3u}) {
         HostAndGuest both;
@@ -145,7 +166,7 @@ TEST(Replica, PlaysTheHostsWholeMatchThroughAKeyStormAndDeclinedQuitPrompts) {
         expectSameWindow(both.hostWindow, both.guestWindow);
         EXPECT_EQ(wavs(both.guestPlatform.cues), wavs(both.hostPlatform.cues));
         EXPECT_EQ(both.guestPlatform.beeps, both.hostPlatform.beeps);
-        EXPECT_EQ(both.guestPlatform.files[recordsFileName], both.hostPlatform.files[recordsFileName]);
+        expectOneMatchFromEachSide(both.hostPlatform, both.guestPlatform);
         // The host's settings, prompt and address stay on the host.
         EXPECT_EQ(both.guestPlatform.files[settingsFileName], HostAndGuest::guestSettings);
         EXPECT_TRUE(both.guestPlatform.promptsShown.empty());
@@ -188,6 +209,96 @@ TEST(Replica, TheGuestsOwnGameShowsItselfAgainAfterTheMatch) {
     EXPECT_EQ(both.guestWindow.at(Control::ball).top, state.ballY);
     EXPECT_THROW(own.windowClosed(), ProgramEnded);
     EXPECT_EQ(both.guestPlatform.files[settingsFileName], HostAndGuest::guestSettings);
+}
+
+// The friend joins mid-match, on a window that showed its own game: the
+// host, alone until then, records from a snapshot taken as soon as no call
+// of its game runs, and the replica started from it plays the rest as the host.
+TEST(Replica, StartedFromASnapshotMidMatchPlaysTheRestAsTheHost) {
+    for (const unsigned seed : {5u, 6u}) {
+        HostAndGuest both;
+        both.recorder.stopRecording();
+        Game own{both.guestWindow, both.guestPlatform};
+        own.startUp();
+        both.hostPlatform.files[settingsFileName] = "Y,150,10,100,Y\r\n";
+        both.hostPlatform.whilePrompting = [&both] { both.recorder.timerExpired(); };
+        both.host.startUp();
+        both.recorder.keyDown(Key::timeout);
+        scheduleStorm(both, seed);
+        packet::Snapshot snapshot;
+        FakeWindow hostThen;
+        std::size_t cuesThen = 0;
+        int beepsThen = 0;
+        both.hostPlatform.at(400, [&] {
+            both.recorder.betweenCalls = [&] {
+                ASSERT_FALSE(both.recorder.gameRunning());
+                snapshot = snapshotOf(both.host.state(), both.hostWindow);
+                hostThen = both.hostWindow;
+                cuesThen = both.hostPlatform.cues.size();
+                beepsThen = both.hostPlatform.beeps;
+                both.recorder.startRecording();
+            };
+        });
+        both.playHostToTheEnd();
+        ASSERT_TRUE(snapshot.match.resumedOnce) << "no snapshot was taken";
+        ASSERT_LT(snapshot.match.side(Side::red).points + snapshot.match.side(Side::blue).points, 30);
+        // The guest's window as the snapshot leaves it.
+        const packet::Snapshot travelled =
+            std::get<packet::Snapshot>(*packet::read(packet::bytesOf(snapshot)));
+        showSnapshot(travelled, both.guestWindow);
+        both.guestWindow.announcements.clear();
+        const FakeWindow guestThen = both.guestWindow;
+        ASSERT_NO_THROW(both.replayOnGuest([&] { both.guest.startFrom(travelled.match); })) << seed;
+
+        EXPECT_TRUE(both.replica.ended());
+        const FakeWindow &host = both.hostWindow, &guest = both.guestWindow;
+        for (int i = 0; i < controlCount; ++i) {
+            const auto& h = host.controls[std::size_t(i)];
+            const auto& g = guest.controls[std::size_t(i)];
+            EXPECT_EQ(g.text, h.text) << "control " << i;
+            EXPECT_EQ(g.visible, h.visible) << "control " << i;
+            // The guest's game drew its sprites and ball as it started: one move more.
+            const auto moved = [i](const FakeWindow& now, const FakeWindow& then) {
+                return now.controls[std::size_t(i)].moves - then.controls[std::size_t(i)].moves;
+            };
+            EXPECT_LE(moved(guest, guestThen) - moved(host, hostThen), 1) << "control " << i;
+            EXPECT_GE(moved(guest, guestThen), moved(host, hostThen)) << "control " << i;
+            if (!h.visible) continue;
+            EXPECT_EQ(g.left, h.left) << "control " << i;
+            EXPECT_EQ(g.top, h.top) << "control " << i;
+        }
+        EXPECT_EQ(guest.focus, host.focus);
+        EXPECT_EQ(guest.timer, host.timer);
+        EXPECT_EQ(guest.announcements,
+                  std::vector(host.announcements.begin() + std::ptrdiff_t(hostThen.announcements.size()),
+                              host.announcements.end()));
+        EXPECT_EQ(guest.activations - guestThen.activations, host.activations - hostThen.activations);
+        const auto hostCues = wavs(both.hostPlatform.cues);
+        EXPECT_EQ(wavs(both.guestPlatform.cues),
+                  std::vector(hostCues.begin() + std::ptrdiff_t(cuesThen), hostCues.end()));
+        EXPECT_EQ(both.guestPlatform.beeps, both.hostPlatform.beeps - beepsThen);
+        expectOneMatchFromEachSide(both.hostPlatform, both.guestPlatform);
+        EXPECT_EQ(both.guestPlatform.files[settingsFileName], HostAndGuest::guestSettings);
+    }
+}
+
+// The guest's window takes the host's settings, scores and what shows, but
+// keeps its own captions, in the guest's language.
+TEST(Snapshot, ShowsTheHostsSettingsAndScoresUnderTheGuestsOwnCaptions) {
+    FakeWindow host, guest;
+    host.setText(Control::ballSpeedBox, "175");
+    host.setText(Control::playerScoreBox, "07");
+    host.setText(Control::autoplayLabel, "Autoplay:");
+    host.setVisible(Control::rulesPicture, true);
+    host.setTimerEnabled(false);
+    guest.setText(Control::autoplayLabel, "Juego automático:");
+    guest.setVisible(Control::rulesPicture, false);
+    showSnapshot(snapshotOf(MatchState{}, host), guest);
+    EXPECT_EQ(guest.text(Control::ballSpeedBox), "175");
+    EXPECT_EQ(guest.text(Control::playerScoreBox), "07");
+    EXPECT_EQ(guest.text(Control::autoplayLabel), "Juego automático:");
+    EXPECT_TRUE(guest.isVisible(Control::rulesPicture));
+    EXPECT_FALSE(guest.timerEnabled());
 }
 
 // Entries lost, or out of their order, make the replica call for what the

@@ -57,9 +57,12 @@ game_running || fail "the guest ended with the host's match"
 
 step "both records files hold the match with the same score"
 [ -f "$host_folder/records" ] && [ -f "$guest_folder/records" ] || fail "a records file is missing"
-# The same line but for the date and time, which each machine writes for itself.
+# The same line but for the date and time, which each machine writes for
+# itself, and for the points: red is each machine's own player.
 without_when() { sed 's/^[^,]*,//' "$1"; }
-[ "$(without_when "$host_folder/records")" = "$(without_when "$guest_folder/records")" ] \
+swapped() { without_when "$1" | awk -F, -v OFS=, '{ t = $7; $7 = $8; $8 = t; print }'; }
+grep -q ',remote,' "$host_folder/records" || fail "the host's record does not say blue played on another computer"
+[ "$(without_when "$host_folder/records")" = "$(swapped "$guest_folder/records")" ] \
     || fail "the records differ: $(cat "$host_folder/records") / $(cat "$guest_folder/records")"
 echo "  $(cat "$guest_folder/records")"
 if [ -n "${relay_pid:-}" ]; then

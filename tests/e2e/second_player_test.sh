@@ -2,6 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Frontón developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # F2 in timeout hands blue to a second person: the score label names Player 2,
+# and F2 steps on to waiting for a friend on another computer, then back.
 # blue stands still until its keys are pressed and moves while A is held. Who
 # played blue is never saved: the next start is one player again.
 source "$(dirname "$0")/lib.sh"
@@ -37,11 +38,15 @@ new_folder "$read_at_start"
 one_player_start
 computer_label=$(grab computer_label "$blue_score_label") || fail "cannot grab the score label"
 
-step "F2 in timeout: the label of blue's score changes; F2 again brings it back"
+step "F2 in timeout: the label of blue's score changes; F2 again waits for a friend afar, once more brings it back"
 press F2
 wait_for 5 not looks_like "$computer_label" "$blue_score_label" || fail "the score label did not change after F2"
 press F2
-wait_for 5 looks_like "$computer_label" "$blue_score_label" || fail "F2 again left the label as Player 2's"
+wait_for 5 ann_shown || fail "F2 again did not say it waits for a friend on another computer"
+looks_like "$computer_label" "$blue_score_label" && fail "waiting for a friend gave blue back to the computer"
+press F2
+wait_for 5 looks_like "$computer_label" "$blue_score_label" || fail "F2 once more left the label as Player 2's"
+wait_for 5 ann_hidden || fail "the wait for a friend still shows after F2 stopped it"
 press F2
 wait_for 5 not looks_like "$computer_label" "$blue_score_label" || fail "the score label did not change after F2"
 wait_for 5 reads_player_2_score || fail "blue's score label does not read \"Player 2 Score:\""

@@ -87,6 +87,9 @@ CommandLine readCommandLine(int argc, char** argv) {
             "CommandLine",
             "F2 in a timeout: a friend plays blue with the keys at W A S D's places (Z Q S D on a French "
             "keyboard), Left Shift throws up.") +
+        u'\n' +
+        QCoreApplication::translate(
+            "Network", "F2 again in a timeout: wait for a friend on another computer, as --host does.") +
         u'\n' + QCoreApplication::translate("CommandLine", "F3 shows your match records, and hides them.") +
         u'\n' +
         QCoreApplication::translate("CommandLine",

@@ -7,16 +7,18 @@
 
 #include "app/network/join_code.h"
 #include "net/guest_keys.h"
+#include "net/snapshot.h"
 
 namespace {
 // Keys not acknowledged go again this often, with the ones pressed since.
 constexpr int resendMilliseconds = 20;
 }  // namespace
 
-GuestRoom::GuestRoom(GameWindow& window, Platform& platform, Game& own)
+GuestRoom::GuestRoom(GameWindow& window, Platform& platform, Game& own, WindowEvents& home)
     : window_(window),
       platform_(platform),
       own_(own),
+      home_(home),
       notice_(window),
       screen_(window),
       ahead_(screen_, [this] { return copy_ ? copy_->playerSpeed() : 0.0; }),
@@ -56,8 +58,8 @@ void GuestRoom::received(const std::string& bytes) {
     }
     if (const auto* challenge = std::get_if<Challenge>(&*read); challenge && stage_ == Stage::joining)
         challenged(*challenge);
-    else if (std::holds_alternative<Welcome>(*read) && stage_ == Stage::joining)
-        welcomed();
+    else if (const auto* snapshot = std::get_if<Snapshot>(&*read); snapshot && stage_ == Stage::joining)
+        welcomed(*snapshot);
     else if (const auto* refusal = std::get_if<Refusal>(&*read); refusal && stage_ == Stage::joining)
         finish(refusal->reason == Refusal::Reason::wrongCode
                    ? platform_.translate("Network", "The host refused: wrong join code.")
@@ -86,13 +88,16 @@ void GuestRoom::challenged(const packet::Challenge& challenge) {
     link_->flush();
 }
 
-void GuestRoom::welcomed() {
+void GuestRoom::welcomed(const packet::Snapshot& snapshot) {
     stage_ = Stage::playing;
     notice_.hide();
     window_.attach(*this);
     copy_ = std::make_unique<Game>(replica_, replica_);
     ahead_.attach(*copy_);
     replica_.attach(ahead_);
+    // Through the player ahead, which learns where blue stands.
+    showSnapshot(snapshot, ahead_);
+    copy_->startFrom(snapshot.match);
     resend_.start(resendMilliseconds);
 }
 
@@ -107,10 +112,6 @@ void GuestRoom::entries(const std::string& bytes) {
 
 void GuestRoom::playOn() {
     try {
-        if (!started_) {
-            started_ = true;
-            replica_.run([this] { copy_->startUp(); });
-        }
         replica_.playReceived();
         if (replica_.ended()) finish(platform_.translate("Network", "The host's game has ended."), false);
     } catch (const ReplicaDiverged& e) {
@@ -174,7 +175,7 @@ void GuestRoom::backToOwnGame() {
         QTimer::singleShot(0, [this] { backToOwnGame(); });
         return;
     }
-    window_.attach(own_);
+    window_.attach(home_);
     copy_.reset();
     own_.showState();
     notice_.show(farewell_);

@@ -24,7 +24,8 @@
 // in its timeout, shows itself again.
 class GuestRoom final : public NoWindowEvents {
 public:
-    GuestRoom(GameWindow& window, Platform& platform, Game& own);
+    // `home` is where the window's events go back to, in front of the guest's own game.
+    GuestRoom(GameWindow& window, Platform& platform, Game& own, WindowEvents& home);
     // Joins the host; the code is asked for on screen when it is empty.
     void join(const std::string& host, std::uint16_t port, const std::string& code);
 
@@ -39,7 +40,8 @@ private:
     enum class Stage { joining, playing, over };
     void received(const std::string& bytes);
     void challenged(const packet::Challenge& challenge);
-    void welcomed();
+    // Let in: the replica starts from the host's match as it stands.
+    void welcomed(const packet::Snapshot& snapshot);
     void entries(const std::string& bytes);
     // Runs the replica on what has come; ends the match when it is over or cannot go on.
     void playOn();
@@ -53,6 +55,7 @@ private:
     GameWindow& window_;
     Platform& platform_;
     Game& own_;
+    WindowEvents& home_;
     Notice notice_;
     ReplicaScreen screen_;
     OwnPlayerAhead ahead_;
@@ -63,7 +66,6 @@ private:
     std::string code_;
     std::string farewell_;
     Stage stage_ = Stage::joining;
-    bool started_ = false;
     int arrivals_ = 0;  // entries packets received
     KeysToSend keys_;
     QTimer resend_;

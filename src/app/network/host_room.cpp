@@ -12,6 +12,7 @@
 
 #include "app/network/join_code.h"
 #include "net/guest_keys.h"
+#include "net/snapshot.h"
 
 namespace {
 // Entries recorded within this time go in one packet.
@@ -39,8 +40,8 @@ std::string filled(std::string text, const std::string& value) {
 }
 }  // namespace
 
-HostRoom::HostRoom(Recorder& recorder, Window& screen, Platform& platform)
-    : recorder_(recorder), screen_(screen), platform_(platform), notice_(screen) {
+HostRoom::HostRoom(Recorder& recorder, const Game& game, Window& screen, Platform& platform)
+    : recorder_(recorder), game_(game), screen_(screen), platform_(platform), notice_(screen) {
     sendTimer_.setSingleShot(true);
     QObject::connect(&sendTimer_, &QTimer::timeout, [this] { sendHeld(); });
     recorder_.flush = [this] { sendEntries(); };
@@ -52,14 +53,24 @@ HostRoom::HostRoom(Recorder& recorder, Window& screen, Platform& platform)
     };
 }
 
+// The default port taken, by another game on this computer say, any free
+// one will do: the host shows which.
 bool HostRoom::open(std::uint16_t port) {
-    link_ = EnetLink::listen(
-        port, {.connected = [this](ENetPeer* p) { connected(p); },
-               .received = [this](ENetPeer* p, EnetLink::Channel c, std::string b) { received(p, c, b); },
-               .disconnected = [this](ENetPeer* p) { disconnected(p); }});
+    port_ = port;
+    const auto listen = [this](std::uint16_t on) {
+        return EnetLink::listen(
+            on, {.connected = [this](ENetPeer* p) { connected(p); },
+                 .received = [this](ENetPeer* p, EnetLink::Channel, std::string b) { received(p, b); },
+                 .disconnected = [this](ENetPeer* p) { disconnected(p); }});
+    };
+    link_ = listen(port);
+    if (!link_ && port == packet::defaultPort) link_ = listen(0);
     if (!link_) {
-        platform_.report(
-            filled("fronton: cannot wait for a friend: the port %1 cannot be opened", std::to_string(port)));
+        const std::string why =
+            filled(platform_.translate("Network", "Cannot wait for a friend: the port %1 cannot be opened."),
+                   std::to_string(port));
+        platform_.report("fronton: " + why);
+        notice_.show(why);
         return false;
     }
     stage_ = Stage::waiting;
@@ -79,16 +90,25 @@ bool HostRoom::open(std::uint16_t port) {
     return true;
 }
 
-// While waiting the game stays in timeout; while the friend plays blue, F2 is theirs to keep.
+// F2 steps blue from a person here to a friend on another computer, and on
+// to the computer when the port cannot be opened. While waiting the game
+// stays in timeout; while the friend plays blue, F2 and blue's keys are theirs.
 void HostRoom::keyDown(Key key) {
-    if (stage_ == Stage::waiting) {
-        if (key == Key::timeout || key == Key::handOverBlue) {
-            close();
-            notice_.hide();
-        }
+    switch (stage_) {
+    case Stage::closed:
+        if (key == Key::handOverBlue && game_.state().inTimeout && bluePlayedByPerson() && open(port_))
+            return;
+        break;
+    case Stage::waiting:
+        if (key == Key::timeout || key == Key::handOverBlue) stopWaiting();
         if (key != Key::records) return;
+        break;
+    case Stage::lettingIn:
+    case Stage::playing:
+        // Nor does the host join another game meanwhile.
+        if (key == Key::handOverBlue || key == Key::joinFriend || blueKeys.owns(key)) return;
+        break;
     }
-    if (stage_ == Stage::playing && key == Key::handOverBlue) return;
     recorder_.keyDown(key);
 }
 
@@ -104,8 +124,9 @@ void HostRoom::connected(ENetPeer* peer) {
     link_->flush();
 }
 
-void HostRoom::received(ENetPeer* peer, EnetLink::Channel channel, const std::string& bytes) {
+void HostRoom::received(ENetPeer* peer, const std::string& bytes) {
     const auto read = packet::read(bytes);
+    const bool friendIn = stage_ == Stage::lettingIn || stage_ == Stage::playing;
     if (!read || peer != guest_) {
         ++dropped_;
         return;
@@ -114,11 +135,10 @@ void HostRoom::received(ENetPeer* peer, EnetLink::Channel channel, const std::st
         welcome(peer, *hello);
     else if (const auto* input = std::get_if<packet::Input>(&*read); input && stage_ == Stage::playing)
         friendsKeys(*input);
-    else if (std::holds_alternative<packet::Bye>(*read) && stage_ == Stage::playing)
+    else if (std::holds_alternative<packet::Bye>(*read) && friendIn)
         friendGone(platform_.translate("Network", "Your friend left the match."));
     else
         ++dropped_;
-    (void)channel;
 }
 
 void HostRoom::welcome(ENetPeer* peer, const packet::Hello& hello) {
@@ -126,19 +146,27 @@ void HostRoom::welcome(ENetPeer* peer, const packet::Hello& hello) {
     if (hello.version != packet::protocolVersion) return refuse(peer, Reason::otherVersion);
     if (hello.rules != rulesDigest()) return refuse(peer, Reason::otherRules);
     if (!sameProof(hello.proof, joinProof(code_, nonce_))) return refuse(peer, Reason::wrongCode);
-    stage_ = Stage::playing;
+    stage_ = Stage::lettingIn;
     beacon_.reset();
-    link_->send(peer, EnetLink::reliable, packet::bytesOf(packet::Welcome{}));
-    for (std::string& piece : backlog_)
-        link_->send(peer, EnetLink::reliable, packet::bytesOf(packet::Entries{piece}));
-    backlog_.clear();
     notice_.hide();
-    // The game waited in timeout: blue is the friend's from here on.
-    if (!recorder_.bluePlayedByPerson()) recorder_.keyDown(Key::handOverBlue);
-    sendEntries();
-    notice_.show(platform_.translate("Network", "Your friend joined and plays blue. Escape resumes."));
+    if (recorder_.gameRunning())
+        recorder_.betweenCalls = [this] { letIn(); };
+    else
+        letIn();
 }
 
+// Until the snapshot has gone the friend's keys wait, unacknowledged, on the friend's side.
+void HostRoom::letIn() {
+    if (stage_ != Stage::lettingIn) return;
+    stage_ = Stage::playing;
+    keys_ = {};
+    link_->send(guest_, EnetLink::reliable, packet::bytesOf(snapshotOf(game_.state(), screen_)));
+    link_->flush();
+    recorder_.startRecording();
+    // The game waited in timeout: blue is the friend's from here on.
+    if (!bluePlayedByPerson()) recorder_.keyDown(Key::handOverBlue);
+    notice_.show(platform_.translate("Network", "Your friend joined and plays blue. Escape resumes."));
+}
 void HostRoom::refuse(ENetPeer* peer, packet::Refusal::Reason reason) {
     using Reason = packet::Refusal::Reason;
     link_->send(peer, EnetLink::reliable, packet::bytesOf(packet::Refusal{reason}));
@@ -164,15 +192,12 @@ void HostRoom::friendsKeys(const packet::Input& input) {
     }
 }
 
-// Recorded entries are flushed at every moment the host is about to wait;
-// until the friend is in they are kept. A wait pumps again at every event,
-// the friend's acknowledgements among them, so the entries of one tick's
-// pumps go together: a packet each, they would answer each other at once.
+// Recorded entries, there only while the friend plays, are flushed at every
+// moment the host is about to wait. A wait pumps again at every event, the
+// friend's acknowledgements among them, so the entries of one tick's pumps
+// go together: a packet each, they would answer each other at once.
 void HostRoom::sendEntries() {
-    std::string entries = recorder_.takeEntries();
-    if (stage_ == Stage::waiting) return backlog_.push_back(std::move(entries));
-    if (stage_ != Stage::playing) return;
-    held_ += entries;
+    held_ += recorder_.takeEntries();
     if (held_.size() > packet::mostBytes / 2) return sendHeld();
     if (!sendTimer_.isActive()) sendTimer_.start(gatherMilliseconds);
 }
@@ -186,7 +211,7 @@ void HostRoom::sendHeld() {
 
 void HostRoom::disconnected(ENetPeer* peer) {
     if (peer != guest_) return;
-    if (stage_ == Stage::playing)
+    if (stage_ == Stage::lettingIn || stage_ == Stage::playing)
         friendGone(platform_.translate("Network",
                                        "The link to your friend went quiet: blue is the computer's again."));
     else
@@ -201,14 +226,19 @@ void HostRoom::friendGone(const std::string& why) {
     notice_.show(why);
 }
 
+void HostRoom::stopWaiting() {
+    close();
+    notice_.hide();
+    if (bluePlayedByPerson()) recorder_.keyDown(Key::handOverBlue);
+}
+
 void HostRoom::close() {
     stage_ = Stage::closed;
     beacon_.reset();
     guest_ = nullptr;
-    backlog_.clear();
     held_.clear();
     sendTimer_.stop();
-    // Nothing is recorded for anyone now.
-    recorder_.flush = [this] { recorder_.takeEntries(); };
+    recorder_.stopRecording();
+    recorder_.betweenCalls = nullptr;
     EnetLink::retire(std::move(link_));
 }

@@ -16,7 +16,8 @@
 // page is built the first time it shows.
 class Joining {
 public:
-    Joining(GameWindow& window, Platform& platform, Game& own);
+    // `home` hears the window's events when no page or match of a friend's has them.
+    Joining(GameWindow& window, Platform& platform, Game& own, WindowEvents& home);
 
     // Joins the host; the code is asked for on screen when it is empty.
     void join(const JoinAddress& address, const std::string& code);
@@ -27,6 +28,7 @@ private:
     GameWindow& window_;
     Platform& platform_;
     Game& own_;
+    WindowEvents& home_;
     std::optional<GuestRoom> room_;
     std::unique_ptr<JoinPage> page_;
 };
