@@ -12,6 +12,7 @@
 #include "game_rig.h"
 #include "net/recorder.h"
 #include "net/replica.h"
+#include "net/snapshot.h"
 
 namespace {
 
@@ -51,7 +52,11 @@ struct DelayedMatch {
         host.startUp();
         recorder.keyDown(Key::handOverBlue);
         recorder.keyDown(Key::timeout);
-        replica.run([this] { guest.startUp(); });
+        // The guest joins the match under way, from its snapshot.
+        recorder.startRecording();
+        const packet::Snapshot snapshot = snapshotOf(host.state(), hostWindow);
+        showSnapshot(snapshot, ahead);
+        guest.startFrom(snapshot.match);
     }
 
     // Half a tick's time: the host plays up to now, a tick every other step
