@@ -7,31 +7,12 @@
 # written: no controls file appears, and the settings file's bytes stay.
 source "$(dirname "$0")/lib.sh"
 
-# hold KEY: the key held for a second in the game's window (an xdotool keysym,
-# typed at the key that carries it in the keyboard's layout).
-hold() {
-    timeout 10 xdotool windowfocus --sync "$window" || fail "cannot focus the game window"
-    xdotool keydown "$1"
-    sleep 1
-    xdotool keyup "$1"
-}
-
-# two_people_playing: a start with F2 in timeout, then play; blue's place in $standing.
-two_people_playing() {
-    start_game
-    wait_for 10 ball_at 188,567 || fail "the game did not show its court"
-    press F2 Escape
-    wait_for 5 ball_moved_from 188,567 || fail "play did not resume"
-    standing=$(blue_place)
-    [ -n "$standing" ] || fail "blue's sprite is not on the court"
-}
-
 read_at_start=$'N,150,10,100,N\r\n'
 new_folder "$read_at_start"
 
 step "With no controls file A moves blue left, and nothing is written at End and Y"
 two_people_playing
-hold a
+held_in_timeout a
 wait_for 3 blue_left_of "$standing" || fail "blue did not move left with A"
 answer_quit_prompt Y
 wait_for 5 game_ended || fail "the game still runs 5 s after End and Enter"
@@ -43,9 +24,9 @@ expect_settings "$read_at_start"
 step "Blue's left at Z's place (52) in the controls file: Z moves blue left, A no longer"
 printf 'blue left 52 90\n' >"$folder/controls"
 two_people_playing
-hold a
+held_in_timeout a
 holds_for 0.5 blue_at "$standing" || fail "A still moved blue (from $standing to $(blue_place))"
-hold z
+held_in_timeout z
 wait_for 3 blue_left_of "$standing" || fail "blue did not move left with Z"
 stop_game
 [ "$(cat "$folder/controls")" = "blue left 52 90" ] || fail "the controls file was changed"

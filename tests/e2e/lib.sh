@@ -359,6 +359,34 @@ answer_quit_prompt() {
     xdotool key Return
 }
 
+# hold KEY: the key held for a second in the game's window (an xdotool keysym,
+# typed at the key that carries it in the keyboard's layout).
+hold() {
+    timeout 10 xdotool windowfocus --sync "$window" || fail "cannot focus the game window"
+    xdotool keydown "$1"
+    sleep 1
+    xdotool keyup "$1"
+}
+
+# held_in_timeout KEY: KEY held in a timeout, then play again: the moves it
+# made show at the first tick, before a point's end can put the players back
+# at their places, which a key held in play may meet.
+held_in_timeout() {
+    press Escape
+    hold "$1"
+    press Escape
+}
+
+# two_people_playing: a start with F2 in timeout, then play; blue's place in $standing.
+two_people_playing() {
+    start_game
+    wait_for 10 ball_at 188,567 || fail "the game did not show its court"
+    press F2 Escape
+    wait_for 5 ball_moved_from 188,567 || fail "play did not resume"
+    standing=$(blue_place)
+    [ -n "$standing" ] || fail "blue's sprite is not on the court"
+}
+
 # talk_on_without_intro: with the game in timeout after its first resume,
 # types "Y" into the talking-and-music box; the next resume turns the cues on
 # and, the intro being spent, plays at once.
