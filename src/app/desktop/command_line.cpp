@@ -94,7 +94,8 @@ CommandLine readCommandLine(int argc, char** argv) {
         u'\n' +
         QCoreApplication::translate("CommandLine",
                                     "F4 in a timeout shows each side's keys, and lets you change them.") +
-        u'\n' + QCoreApplication::translate("Join", "F5 in a timeout: join a friend's game on another computer."));
+        u'\n' +
+        QCoreApplication::translate("Join", "F5 in a timeout: join a friend's game on another computer."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QCoreApplication::translate("CommandLine", "Shows this help."));
     parser.addOption(help);

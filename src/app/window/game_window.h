@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/window/controls_page.h"
