@@ -19,10 +19,7 @@ new_folder "$quick_rallies"
 host_folder=$folder host_errors=$errors
 (cd "$host_folder" && exec "$game" --host=0) >"$host_folder.out" 2>"$host_errors" &
 host_pid=$!
-has_code() { grep -q '^code ' "$host_folder.out"; }
-wait_for 30 has_code || fail "the host printed no join code: $(cat "$host_errors")"
-address=$(awk '/^join 127\.0\.0\.1:/ { print $2 }' "$host_folder.out")
-code=$(awk '/^code / { print $2 }' "$host_folder.out")
+host_says_where 30
 host_window=$(timeout 30 xdotool search --sync --onlyvisible --all --pid "$host_pid" \
     --name "^${title//./\\.}\$" | head -n 1)
 

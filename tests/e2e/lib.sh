@@ -359,6 +359,17 @@ answer_quit_prompt() {
     xdotool key Return
 }
 
+# host_says_where SECONDS: waits for the host's lines on its standard output,
+# $host_folder.out; where to join it on the loopback in $address, its join
+# code in $code.
+host_says_where() {
+    has_code() { grep -q '^code ' "$host_folder.out"; }
+    wait_for "$1" has_code || fail "the host printed no join code: $(cat "$host_errors")"
+    address=$(awk '/^join 127\.0\.0\.1:/ { print $2 }' "$host_folder.out")
+    code=$(awk '/^code / { print $2 }' "$host_folder.out")
+    [ -n "$address" ] || fail "the host printed no loopback address: $(cat "$host_folder.out")"
+}
+
 # hold KEY: the key held for a second in the game's window (an xdotool keysym,
 # typed at the key that carries it in the keyboard's layout).
 hold() {

@@ -34,11 +34,7 @@ press Escape
 wait_for 30 board_moved "$host_window" "$before" || fail "no point was scored on the host"
 window=$host_window
 press Escape F2 F2
-has_code() { grep -q '^code ' "$host_folder.out"; }
-wait_for 20 has_code || fail "the host printed no join code: $(cat "$host_errors")"
-address=$(awk '/^join 127\.0\.0\.1:/ { print $2 }' "$host_folder.out")
-code=$(awk '/^code / { print $2 }' "$host_folder.out")
-[ -n "$address" ] || fail "the host printed no loopback address: $(cat "$host_folder.out")"
+host_says_where 20
 
 new_folder "$guest_settings"
 guest_folder=$folder

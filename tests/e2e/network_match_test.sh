@@ -21,10 +21,7 @@ new_folder "$autoplay_rallies"
 host_folder=$folder host_errors=$errors
 (cd "$host_folder" && exec env TZ=UTC0 "$game" --host=0) >"$host_folder.out" 2>"$host_errors" &
 host_pid=$!
-has_code() { grep -q '^code ' "$host_folder.out"; }
-wait_for 30 has_code || fail "the host printed no join code: $(cat "$host_errors")"
-address=$(awk '/^join 127\.0\.0\.1:/ { print $2 }' "$host_folder.out")
-code=$(awk '/^code / { print $2 }' "$host_folder.out")
+host_says_where 30
 if (($# == 3)); then
     relay_out=$work/relay.out
     "${FRONTON_E2E_RELAY:?}" "${address##*:}" "$1" "$2" "$3" 38 >"$relay_out" &
