@@ -6,7 +6,7 @@
 // Every pause ends by hiding player 1's catch pose; the announcer box is shown
 // for the length of its wait.
 void TimedWindow::setVisible(Control c, bool visible) {
-    real_.setVisible(c, visible);
+    target_.setVisible(c, visible);
     if (c == Control::playerCatchPose && !visible) log_.pauseEnded();
     if (c == Control::announcerBox) visible ? log_.announcerShown() : log_.announcerHidden();
 }

@@ -14,19 +14,19 @@ using Kind = MatchEntry::Kind;
 using Event = MatchEntry::Event;
 
 std::string Recorder::text(Control c) const {
-    std::string answer = window_.text(c);
+    std::string answer = target_.text(c);
     if (recording_) add({.kind = Kind::text, .control = c, .text = answer});
     return answer;
 }
 
 bool Recorder::isVisible(Control c) const {
-    const bool answer = window_.isVisible(c);
+    const bool answer = target_.isVisible(c);
     if (recording_) add({.kind = Kind::visible, .control = c, .number = answer ? 1.0 : 0.0});
     return answer;
 }
 
 bool Recorder::timerEnabled() const {
-    const bool answer = window_.timerEnabled();
+    const bool answer = target_.timerEnabled();
     if (recording_) add({.kind = Kind::timer, .number = answer ? 1.0 : 0.0});
     return answer;
 }

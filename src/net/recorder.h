@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "interface/platform.h"
-#include "interface/window.h"
 #include "interface/window_events.h"
+#include "interface/window_forward.h"
 #include "net/match_entry.h"
 
 // The host's game is the match. Between it and its window and platform, the
@@ -20,9 +20,9 @@
 // the recording began, and fed these entries, runs the same match. It stands
 // before every game, so that a friend can join one at any time; until then it
 // records nothing.
-class Recorder final : public Window, public Platform, public WindowEvents {
+class Recorder final : public WindowForward, public Platform, public WindowEvents {
 public:
-    Recorder(Window& window, Platform& platform) : window_(window), platform_(platform) {}
+    Recorder(Window& window, Platform& platform) : WindowForward(window), platform_(platform) {}
 
     // The game whose events these are.
     void attach(WindowEvents& game) { game_ = &game; }
@@ -48,20 +48,8 @@ public:
 
     // Window
     std::string text(Control c) const override;
-    void setText(Control c, const std::string& text) override { window_.setText(c, text); }
     bool isVisible(Control c) const override;
-    void setVisible(Control c, bool visible) override { window_.setVisible(c, visible); }
-    void move(Control c, double left, double top) override { window_.move(c, left, top); }
-    void setFocus(Control c) override { window_.setFocus(c); }
     bool timerEnabled() const override;
-    void setTimerEnabled(bool enabled) override { window_.setTimerEnabled(enabled); }
-    void setKeyPreview(bool on) override { window_.setKeyPreview(on); }
-    void show() override { window_.show(); }
-    void showAndActivate() override { window_.showAndActivate(); }
-    void blueChangedHands() override { window_.blueChangedHands(); }
-    void showControls() override { window_.showControls(); }
-    // The host's own page: nothing the match takes in.
-    void showJoinPage() override { window_.showJoinPage(); }
 
     // Platform
     double clock() override;
@@ -102,7 +90,6 @@ private:
     template <class Handle>
     void pass(MatchEntry::Event event, Handle handle, Key key = Key::other);
 
-    Window& window_;
     Platform& platform_;
     WindowEvents* game_ = nullptr;
     mutable std::string entries_;

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "interface/platform.h"
-#include "interface/window.h"
 #include "interface/window_events.h"
+#include "interface/window_forward.h"
 #include "net/match_entry.h"
 
 // The replica made a call the host's game did not make next: the two
@@ -33,10 +33,10 @@ struct ReplicaCutOff : std::runtime_error {
 // are in the guest's language and its cues the guest's. The replica never
 // writes the settings file, opens an address or ends the program: the match's
 // end only ends the replica.
-class Replica final : public Window, public Platform {
+class Replica final : public WindowForward, public Platform {
 public:
     // `screen` is the guest's window, `local` its platform.
-    Replica(Window& screen, Platform& local) : screen_(screen), local_(local) {}
+    Replica(Window& screen, Platform& local) : WindowForward(screen), local_(local) {}
 
     // The guest's copy of the game.
     void attach(WindowEvents& game) { game_ = &game; }
@@ -58,17 +58,8 @@ public:
 
     // Window
     std::string text(Control c) const override;
-    void setText(Control c, const std::string& text) override { screen_.setText(c, text); }
     bool isVisible(Control c) const override;
-    void setVisible(Control c, bool visible) override { screen_.setVisible(c, visible); }
-    void move(Control c, double left, double top) override { screen_.move(c, left, top); }
-    void setFocus(Control c) override { screen_.setFocus(c); }
     bool timerEnabled() const override;
-    void setTimerEnabled(bool enabled) override { screen_.setTimerEnabled(enabled); }
-    void setKeyPreview(bool on) override { screen_.setKeyPreview(on); }
-    void show() override { screen_.show(); }
-    void showAndActivate() override { screen_.showAndActivate(); }
-    void blueChangedHands() override { screen_.blueChangedHands(); }
     // The host's keys are the host's to change.
     void showControls() override {}
     // The host's page, not the guest's.
@@ -104,7 +95,6 @@ private:
     const MatchEntry& front() const;
     void deliver(const MatchEntry& event);
 
-    Window& screen_;
     Platform& local_;
     WindowEvents* game_ = nullptr;
     mutable std::deque<MatchEntry> received_;

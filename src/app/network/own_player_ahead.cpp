@@ -14,11 +14,11 @@ constexpr Control blueSprite = controlsOf(Side::blue).sprite;
 }
 
 OwnPlayerAhead::OwnPlayerAhead(Window& screen, std::function<double()> speed)
-    : screen_(screen), speed_(std::move(speed)) {}
+    : WindowForward(screen), speed_(std::move(speed)) {}
 
 void OwnPlayerAhead::sent(Key key) {
     moves_.push_back({key});
-    if (screen_.timerEnabled()) showAhead();
+    if (target_.timerEnabled()) showAhead();
 }
 
 // The host takes the guest's keys in the order sent, so the replica is
@@ -30,7 +30,7 @@ void OwnPlayerAhead::keyDown(Key key) {
 }
 
 void OwnPlayerAhead::move(Control c, double left, double top) {
-    if (c != blueSprite) return screen_.move(c, left, top);
+    if (c != blueSprite) return target_.move(c, left, top);
     drawn_ = CourtPlace{left, top};
     std::erase_if(moves_, [](const Move& m) { return m.handedOver; });
     showAhead();
@@ -40,5 +40,5 @@ void OwnPlayerAhead::showAhead() {
     if (!drawn_) return;
     CourtPlace place = *drawn_;
     for (const Move& m : moves_) place = stepped(place, blueKeys, m.key, speed_());
-    screen_.move(blueSprite, place.x, place.y);
+    target_.move(blueSprite, place.x, place.y);
 }

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "game/player_step.h"
-#include "interface/window.h"
 #include "interface/window_events.h"
+#include "interface/window_forward.h"
 
 // The guest's own player answers its keys at once. The replica draws blue's
 // sprite where the host's game has it, a link behind the guest's keys; this
@@ -18,7 +18,7 @@
 // place plus their steps. A move drops out only once the replica has been
 // handed it and has drawn blue after it, so the sprite never steps back when
 // the host's answer comes. In a timeout the sprite stays, as the host's does.
-class OwnPlayerAhead final : public Window, public WindowEvents {
+class OwnPlayerAhead final : public WindowForward, public WindowEvents {
 public:
     // `screen` is where the replica draws; `speed` how far a move steps now.
     OwnPlayerAhead(Window& screen, std::function<double()> speed);
@@ -29,20 +29,7 @@ public:
     void sent(Key key);
 
     // Window: everything to the screen, blue's sprite ahead of the replica.
-    std::string text(Control c) const override { return screen_.text(c); }
-    void setText(Control c, const std::string& text) override { screen_.setText(c, text); }
-    bool isVisible(Control c) const override { return screen_.isVisible(c); }
-    void setVisible(Control c, bool visible) override { screen_.setVisible(c, visible); }
     void move(Control c, double left, double top) override;
-    void setFocus(Control c) override { screen_.setFocus(c); }
-    bool timerEnabled() const override { return screen_.timerEnabled(); }
-    void setTimerEnabled(bool enabled) override { screen_.setTimerEnabled(enabled); }
-    void setKeyPreview(bool on) override { screen_.setKeyPreview(on); }
-    void show() override { screen_.show(); }
-    void showAndActivate() override { screen_.showAndActivate(); }
-    void blueChangedHands() override { screen_.blueChangedHands(); }
-    void showControls() override {}
-    void showJoinPage() override {}
 
     // WindowEvents: everything to the replica's game, blue's keys noted as handed over.
     void keyDown(Key key) override;
@@ -62,7 +49,6 @@ private:
     // Blue's sprite where the replica drew it, moved by every move still in the list.
     void showAhead();
 
-    Window& screen_;
     std::function<double()> speed_;
     WindowEvents* game_ = nullptr;
     std::optional<CourtPlace> drawn_;  // where the replica last drew blue's sprite

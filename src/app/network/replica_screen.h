@@ -3,31 +3,22 @@
 
 #pragma once
 
-#include "interface/window.h"
+#include "interface/window_forward.h"
 
 // The guest's window as the replica draws on it: all it shows, but not its
 // tick timer, since the host's ticks arrive with the host's entries, nor the
 // key preview, which the guest's own game keeps.
-class ReplicaScreen final : public Window {
+class ReplicaScreen final : public WindowForward {
 public:
-    explicit ReplicaScreen(Window& window) : w_(window) {}
+    explicit ReplicaScreen(Window& window) : WindowForward(window) {}
 
-    std::string text(Control c) const override { return w_.text(c); }
-    void setText(Control c, const std::string& text) override { w_.setText(c, text); }
-    bool isVisible(Control c) const override { return w_.isVisible(c); }
-    void setVisible(Control c, bool visible) override { w_.setVisible(c, visible); }
-    void move(Control c, double left, double top) override { w_.move(c, left, top); }
-    void setFocus(Control c) override { w_.setFocus(c); }
     bool timerEnabled() const override { return timer_; }
     void setTimerEnabled(bool enabled) override { timer_ = enabled; }
     void setKeyPreview(bool) override {}
-    void show() override { w_.show(); }
-    void showAndActivate() override { w_.showAndActivate(); }
-    void blueChangedHands() override { w_.blueChangedHands(); }
+    // The guest's own pages are its own game's.
     void showControls() override {}
     void showJoinPage() override {}
 
 private:
-    Window& w_;
     bool timer_ = false;
 };
