@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QTimer>
-#include <QUdpSocket>
 #include <cstdint>
+#include <string>
+
+#include "app/network/udp_socket.h"
 
 // A host waiting for a friend says so on the local network a few times a
 // second (net/beacon.h), on the beacon's own UDP port: to the IPv4 broadcast
@@ -18,7 +20,7 @@ public:
 private:
     void announce();
 
-    QByteArray datagram_;
-    QUdpSocket ipv4_, ipv6_;
+    std::string datagram_;
+    UdpSocket ipv4_{AF_INET}, ipv6_{AF_INET6};
     QTimer timer_;
 };

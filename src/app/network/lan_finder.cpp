@@ -3,8 +3,10 @@
 
 #include "app/network/lan_finder.h"
 
-#include <QNetworkDatagram>
-#include <QNetworkInterface>
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
+
 #include <algorithm>
 
 #include "net/beacon.h"
@@ -14,17 +16,39 @@ namespace {
 constexpr qint64 forgottenAfterMilliseconds = 3000;
 
 bool isIpv4(const std::string& address) {
-    return QHostAddress(QString::fromStdString(address)).protocol() == QAbstractSocket::IPv4Protocol;
+    in_addr ignored{};
+    return inet_pton(AF_INET, address.c_str(), &ignored) == 1;
+}
+
+std::vector<std::string> ownAddresses() {
+    std::vector<std::string> own;
+    ifaddrs* networks = nullptr;
+    if (getifaddrs(&networks) != 0) return own;
+    for (const ifaddrs* n = networks; n; n = n->ifa_next) {
+        if (!n->ifa_addr) continue;
+        char text[INET6_ADDRSTRLEN] = {};
+        if (n->ifa_addr->sa_family == AF_INET)
+            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(n->ifa_addr)->sin_addr, text,
+                      sizeof text);
+        else if (n->ifa_addr->sa_family == AF_INET6)
+            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(n->ifa_addr)->sin6_addr, text,
+                      sizeof text);
+        if (*text) own.emplace_back(text);
+    }
+    freeifaddrs(networks);
+    return own;
 }
 }  // namespace
 
 LanFinder::LanFinder(std::function<void()> changed)
-    : changed_(std::move(changed)), ownAddresses_(QNetworkInterface::allAddresses()) {
+    : changed_(std::move(changed)), ownAddresses_(ownAddresses()) {
     // Every game on this computer listens too: the beacons come to each.
-    const auto sharing = QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint;
-    if (!socket_.bind(QHostAddress::Any, beacon::port, sharing))
-        socket_.bind(QHostAddress::AnyIPv4, beacon::port, sharing);
-    QObject::connect(&socket_, &QUdpSocket::readyRead, [this] { read(); });
+    // A system without IPv6 listens on IPv4 alone.
+    socket_.emplace(AF_INET6);
+    if (!socket_->open()) socket_.emplace(AF_INET);
+    listening_ = socket_->bind(beacon::port, true);
+    socket_->listen(beacon::mostBytes,
+                    [this](const std::string& bytes, const std::string& sender) { read(bytes, sender); });
     QObject::connect(&ageOut_, &QTimer::timeout, [this] { ageOut(); });
     ageOut_.start(forgottenAfterMilliseconds / 3);
     clock_.start();
@@ -36,23 +60,16 @@ std::vector<LanFinder::Game> LanFinder::games() const {
     return games;
 }
 
-// A byte past the largest beacon is read, so that a longer datagram is seen whole and dropped.
-void LanFinder::read() {
-    while (socket_.hasPendingDatagrams()) {
-        const QNetworkDatagram datagram = socket_.receiveDatagram(beacon::mostBytes + 1);
-        const QByteArray bytes = datagram.data();
-        const auto announcement =
-            beacon::read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-        if (announcement) heard(datagram.senderAddress(), announcement->gamePort, announcement->hostName);
-    }
+void LanFinder::read(const std::string& bytes, const std::string& sender) {
+    if (const auto announcement = beacon::read(bytes))
+        heard(sender, announcement->gamePort, announcement->hostName);
 }
 
 // One host, one line: heard at the same address and port, or named the same
 // on the same port with one of the two over IPv6, where a host that speaks
 // both is heard twice. Its IPv4 address wins, which the link speaks.
-void LanFinder::heard(const QHostAddress& sender, std::uint16_t port, const std::string& hostName) {
-    const QHostAddress from = joinable(sender);
-    const Game game{hostName, {from.toString().toStdString(), port}};
+void LanFinder::heard(const std::string& sender, std::uint16_t port, const std::string& hostName) {
+    const Game game{hostName, {joinable(sender), port}};
     const auto same = std::ranges::find_if(heard_, [&](const Heard& h) {
         return h.game.address == game.address ||
                (h.game.hostName == hostName && h.game.address.port == port &&
@@ -69,16 +86,10 @@ void LanFinder::heard(const QHostAddress& sender, std::uint16_t port, const std:
     }
 }
 
-// An IPv4 sender heard on the dual-stack socket comes as ::ffff:a.b.c.d; a
-// game on this computer, heard on the loopback and each of its networks, is
-// at the loopback's address.
-QHostAddress LanFinder::joinable(const QHostAddress& sender) const {
-    bool isIpv4 = false;
-    const QHostAddress plain = [&] {
-        const quint32 ipv4 = sender.toIPv4Address(&isIpv4);
-        return isIpv4 ? QHostAddress(ipv4) : sender;
-    }();
-    return ownAddresses_.contains(plain) ? QHostAddress(QHostAddress::LocalHost) : plain;
+// A game on this computer, heard on the loopback and each of its networks,
+// is at the loopback's address.
+std::string LanFinder::joinable(const std::string& sender) const {
+    return std::ranges::find(ownAddresses_, sender) != ownAddresses_.end() ? "127.0.0.1" : sender;
 }
 
 void LanFinder::ageOut() {

@@ -5,11 +5,12 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
-#include <QUdpSocket>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/network/udp_socket.h"
 #include "net/join_address.h"
 
 // The games hosted on the local network, as their beacons (lan_beacon.h)
@@ -27,22 +28,23 @@ public:
     // In the order first heard.
     std::vector<Game> games() const;
     // The beacon's port could be listened on.
-    bool listening() const { return socket_.state() == QAbstractSocket::BoundState; }
+    bool listening() const { return listening_; }
 
 private:
     struct Heard {
         Game game;
         qint64 lastHeard;  // on clock_, in milliseconds
     };
-    void read();
-    void heard(const QHostAddress& sender, std::uint16_t port, const std::string& hostName);
-    QHostAddress joinable(const QHostAddress& sender) const;
+    void read(const std::string& bytes, const std::string& sender);
+    void heard(const std::string& sender, std::uint16_t port, const std::string& hostName);
+    std::string joinable(const std::string& sender) const;
     void ageOut();
 
     std::function<void()> changed_;
-    QUdpSocket socket_;
+    std::optional<UdpSocket> socket_;
+    bool listening_ = false;
     QTimer ageOut_;
     QElapsedTimer clock_;
-    QList<QHostAddress> ownAddresses_;
+    std::vector<std::string> ownAddresses_;  // this computer's, as text
     std::vector<Heard> heard_;
 };
