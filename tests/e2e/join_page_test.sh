@@ -10,8 +10,6 @@ export E2E_SCREEN=2100x800
 source "$(dirname "$0")/lib.sh"
 
 readonly guest_settings=$'N,200,20,150,N\r\n'
-# The scoreboard's labels and boxes: "Player 2 Score" on both once the friend plays blue.
-readonly scoreboard=210x93+0+176
 # Light court at the bottom left, beside the players, which the page darkens.
 readonly open_court=100x30+20+580
 
@@ -31,12 +29,6 @@ guest_window=$window guest_pid=$pid
 xdotool windowmove --sync "$host_window" 0 0
 xdotool windowmove --sync "$guest_window" 1050 0
 
-on() { window=$1; }
-board() { on "$1" && grab "board-$1-$2" "$scoreboard"; }
-same_boards() {
-    local host guest
-    host=$(board "$host_window" "$1") && guest=$(board "$guest_window" "$1") && same_picture "$host" "$guest"
-}
 page_shown() {
     local file
     file=$(grab court "$open_court") || return 1

@@ -370,6 +370,17 @@ host_says_where() {
     [ -n "$address" ] || fail "the host printed no loopback address: $(cat "$host_folder.out")"
 }
 
+# Two games side by side, a host's in $host_window and a guest's in
+# $guest_window: the scoreboard's labels and boxes ("Player 2 Score" on both
+# once the friend plays blue) are the same picture on both.
+readonly scoreboard=210x93+0+176
+on() { window=$1; }
+board() { on "$1" && grab "board-$1-$2" "$scoreboard"; }
+same_boards() {
+    local host guest
+    host=$(board "$host_window" "$1") && guest=$(board "$guest_window" "$1") && same_picture "$host" "$guest"
+}
+
 # hold KEY: the key held for a second in the game's window (an xdotool keysym,
 # typed at the key that carries it in the keyboard's layout).
 hold() {

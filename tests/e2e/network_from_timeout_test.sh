@@ -12,7 +12,6 @@ source "$(dirname "$0")/lib.sh"
 
 readonly autoplay_rallies=$'N,150,10,200,Y\r\n'
 readonly guest_settings=$'N,200,20,150,N\r\n'
-readonly scoreboard=210x93+0+176
 
 new_folder "$autoplay_rallies"
 host_folder=$folder host_errors=$errors
@@ -24,7 +23,6 @@ host_window=$(timeout 30 xdotool search --sync --onlyvisible --all --pid "$host_
 [ -n "$host_window" ] || fail "the host showed no window"
 window=$host_window
 
-board() { window=$1 && grab "board-$1-$2" "$scoreboard"; }
 # board_moved WINDOW PICTURE: the window's scoreboard is no longer the one in PICTURE.
 board_moved() { ! same_picture "$2" "$(board "$1" now)"; }
 
@@ -46,10 +44,6 @@ guest_window=$(timeout 30 xdotool search --sync --onlyvisible --all --pid "$pid"
 xdotool windowmove --sync "$host_window" 0 0
 xdotool windowmove --sync "$guest_window" 1050 0
 
-same_boards() {
-    local host guest
-    host=$(board "$host_window" "$1") && guest=$(board "$guest_window" "$1") && same_picture "$host" "$guest"
-}
 wait_for 20 same_boards joined || fail "the guest's scoreboard is not the host's"
 
 step "Escape on the guest resumes both; after a point both show the same score"

@@ -11,8 +11,6 @@ export E2E_SCREEN=2100x800
 source "$(dirname "$0")/lib.sh"
 
 readonly guest_settings=$'N,200,20,150,N\r\n'
-# The scoreboard's labels and boxes: "Player 2 Score" on both once the friend plays blue.
-readonly scoreboard=210x93+0+176
 
 # start_host: a host waiting on a free port; its window in $host_window, where
 # to join in $address and the code in $code.
@@ -52,12 +50,6 @@ join_guest() {
     xdotool windowmove --sync "$guest_window" 1050 0
 }
 
-on() { window=$1; }
-board() { on "$1" && grab "board-$1-$2" "$scoreboard"; }
-same_boards() {
-    local host guest
-    host=$(board "$host_window" "$1") && guest=$(board "$guest_window" "$1") && same_picture "$host" "$guest"
-}
 
 step "a wrong code is refused on both sides; the guest with the printed code shows the host's scoreboard"
 start_host
