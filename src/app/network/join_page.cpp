@@ -186,14 +186,10 @@ bool JoinPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void JoinPage::fitToGame() {
-    setGeometry(window_.fit().gameArea());
-    const auto scaled = [factor = window_.fit().factor()](layout::Font font) {
-        QFont shown = uiFont(font);
-        shown.setPixelSize(qRound(shown.pixelSize() * factor));
-        return shown;
-    };
-    setFont(scaled(textFont));
-    title_->setFont(scaled(titleFont));
+    const ScreenFit& fit = window_.fit();
+    setGeometry(fit.gameArea());
+    setFont(fit.font(textFont));
+    title_->setFont(fit.font(titleFont));
     games_->setFixedHeight(QFontMetrics(font()).lineSpacing() * listedRows + 2 * games_->frameWidth() + 4);
     panel_->setFixedWidth(static_cast<int>(width() * panelShare));
 }

@@ -41,12 +41,6 @@ constexpr layout::Font pageFont{11, false};
 constexpr layout::Font titleFont{16, true};
 constexpr layout::Font sideFont{11, true};
 
-QFont scaled(layout::Font font, double factor) {
-    QFont qfont = uiFont(font);
-    qfont.setPointSizeF(font.points * factor);
-    return qfont;
-}
-
 }  // namespace
 
 ControlsPage::ControlsPage(QWidget& window, const KeyLabels& labels,
@@ -145,13 +139,12 @@ void ControlsPage::open(const KeyPlaces& places) {
 
 void ControlsPage::setPads(Pads pads) { pads_ = std::move(pads); }
 
-void ControlsPage::fit(const QRect& area, double factor) {
-    setGeometry(area);
-    setFont(scaled(pageFont, factor));
-    findChild<QLabel*>(QStringLiteral("title"))->setFont(scaled(titleFont, factor));
-    for (QLabel* side : findChildren<QLabel*>(QStringLiteral("side")))
-        side->setFont(scaled(sideFont, factor));
-    const int margin = qRound(24 * factor);
+void ControlsPage::fit(const ScreenFit& fit) {
+    setGeometry(fit.gameArea());
+    setFont(fit.font(pageFont));
+    findChild<QLabel*>(QStringLiteral("title"))->setFont(fit.font(titleFont));
+    for (QLabel* side : findChildren<QLabel*>(QStringLiteral("side"))) side->setFont(fit.font(sideFont));
+    const int margin = qRound(24 * fit.factor());
     layout()->setContentsMargins(margin, margin, margin, margin);
 }
 

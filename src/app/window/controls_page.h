@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "app/window/key_labels.h"
+#include "app/window/screen_fit.h"
 #include "interface/key_places.h"
 
 class QKeyEvent;
@@ -38,8 +39,8 @@ public:
     // A key pressed while the page shows: true for one the page took.
     bool keyPressed(const QKeyEvent& key);
     void setPads(Pads pads);
-    // The game's area in the window, and its scale factor.
-    void fit(const QRect& area, double factor);
+    // Over the game's area in the window, its texts scaled with the game.
+    void fit(const ScreenFit& fit);
     // The page's last word to the players.
     QString message() const;
     // The action's button, for the tests.

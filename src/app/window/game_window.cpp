@@ -182,7 +182,7 @@ ControlsPage& GameWindow::controlsPage() {
         *this, labels_, [this](const KeyPlaces& places) { keyPlacesChanged(places); });
     controlsPage_->closed = [this] { controlsClosed(); };
     controlsPage_->setPads(pads_);
-    controlsPage_->fit(fit_.gameArea(), fit_.factor());
+    controlsPage_->fit(fit_);
     return *controlsPage_;
 }
 
@@ -344,7 +344,7 @@ void GameWindow::fitGame(const ScreenFit& fit) {
         fitText(entry, *child);
         if (auto* box = dynamic_cast<PictureBox*>(child)) box->setFactor(fit_.factor());
     }
-    if (controlsPage_) controlsPage_->fit(fit_.gameArea(), fit_.factor());
+    if (controlsPage_) controlsPage_->fit(fit_);
     update();
 }
 
