@@ -3,14 +3,10 @@
 
 #include "app/network/host_room.h"
 
-#include <arpa/inet.h>
-#include <ifaddrs.h>
-#include <net/if.h>
-#include <netinet/in.h>
-
 #include <cstdio>
 
 #include "app/network/join_code.h"
+#include "app/network/local_addresses.h"
 #include "net/guest_keys.h"
 #include "net/snapshot.h"
 
@@ -21,15 +17,9 @@ constexpr int gatherMilliseconds = 5;
 // Where a friend can reach this machine: IPv4, as ENet speaks it, the loopback last.
 std::vector<std::string> joinAddresses(std::uint16_t port) {
     std::vector<std::string> addresses, loopback;
-    ifaddrs* interfaces = nullptr;
-    if (getifaddrs(&interfaces) != 0) return addresses;
-    for (const ifaddrs* i = interfaces; i; i = i->ifa_next) {
-        if (!i->ifa_addr || i->ifa_addr->sa_family != AF_INET) continue;
-        char text[INET_ADDRSTRLEN] = {};
-        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr, text, sizeof text);
-        ((i->ifa_flags & IFF_LOOPBACK) ? loopback : addresses).push_back(text + (":" + std::to_string(port)));
-    }
-    freeifaddrs(interfaces);
+    for (const LocalAddress& address : localAddresses())
+        if (address.ipv4)
+            (address.loopback ? loopback : addresses).push_back(address.text + ":" + std::to_string(port));
     addresses.insert(addresses.end(), loopback.begin(), loopback.end());
     return addresses;
 }

@@ -4,11 +4,11 @@
 #include "app/network/lan_finder.h"
 
 #include <arpa/inet.h>
-#include <ifaddrs.h>
 #include <netinet/in.h>
 
 #include <algorithm>
 
+#include "app/network/local_addresses.h"
 #include "net/beacon.h"
 
 namespace {
@@ -22,20 +22,7 @@ bool isIpv4(const std::string& address) {
 
 std::vector<std::string> ownAddresses() {
     std::vector<std::string> own;
-    ifaddrs* networks = nullptr;
-    if (getifaddrs(&networks) != 0) return own;
-    for (const ifaddrs* n = networks; n; n = n->ifa_next) {
-        if (!n->ifa_addr) continue;
-        char text[INET6_ADDRSTRLEN] = {};
-        if (n->ifa_addr->sa_family == AF_INET)
-            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(n->ifa_addr)->sin_addr, text,
-                      sizeof text);
-        else if (n->ifa_addr->sa_family == AF_INET6)
-            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(n->ifa_addr)->sin6_addr, text,
-                      sizeof text);
-        if (*text) own.emplace_back(text);
-    }
-    freeifaddrs(networks);
+    for (const LocalAddress& address : localAddresses()) own.push_back(address.text);
     return own;
 }
 }  // namespace
